@@ -4,9 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_context.h"
 #include "library/core/matrix.h"
 
 namespace {
+
+using zuvo::bench::Ctx;
 
 zuvo::Value Sample(int n) {
   zuvo::Value v = zuvo::Value::Shaped(n, n);
@@ -17,19 +20,19 @@ zuvo::Value Sample(int n) {
 
 void BM_Determinant(benchmark::State& state) {
   const zuvo::Value a = Sample(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(zuvo::Determinant(a, 10));
+  for (auto _ : state) benchmark::DoNotOptimize(zuvo::Determinant(a, Ctx(10)));
 }
 BENCHMARK(BM_Determinant)->Arg(8)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_Adjugate(benchmark::State& state) {
   const zuvo::Value a = Sample(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(zuvo::Adjugate(a, 10));
+  for (auto _ : state) benchmark::DoNotOptimize(zuvo::Adjugate(a, Ctx(10)));
 }
 BENCHMARK(BM_Adjugate)->Arg(8)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_Inverse(benchmark::State& state) {
   const zuvo::Value a = Sample(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(zuvo::Inverse(a, 10));
+  for (auto _ : state) benchmark::DoNotOptimize(zuvo::Inverse(a, Ctx(10)));
 }
 BENCHMARK(BM_Inverse)->Arg(8)->Arg(100)->Unit(benchmark::kMillisecond);
 

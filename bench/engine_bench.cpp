@@ -3,10 +3,13 @@
 
 #include <string>
 
-#include "engine/errors.h"
+#include "bench/bench_context.h"
+#include "base/context.h"
 #include "engine/evaluator.h"
 
 namespace {
+
+using zuvo::bench::Ctx;
 
 constexpr int kDecimals = 10;
 
@@ -14,11 +17,11 @@ constexpr int kDecimals = 10;
 // anything, so a broken engine cannot look fast.
 void EvaluateRepeatedly(benchmark::State& state, const std::u16string& text) {
   for (auto _ : state) {
-    zuvo::ClearErrors();
-    zuvo::Value v = zuvo::Evaluate(text, kDecimals);
+    zuvo::bench::Ctx().ClearErrors();
+    zuvo::Value v = zuvo::Evaluate(text, Ctx(kDecimals));
     benchmark::DoNotOptimize(v);
   }
-  if (zuvo::ErrorCount() != 0) state.SkipWithError("the expression reported errors");
+  if (zuvo::bench::Ctx().ErrorCount() != 0) state.SkipWithError("the expression reported errors");
   state.counters["chars"] = static_cast<double>(text.size());
 }
 

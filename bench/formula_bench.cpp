@@ -4,17 +4,20 @@
 
 #include <string>
 
-#include "engine/errors.h"
+#include "bench/bench_context.h"
+#include "base/context.h"
 #include "engine/evaluator.h"
 
 namespace {
 
+using zuvo::bench::Ctx;
+
 void RunLine(benchmark::State& state, const char16_t* line) {
   for (auto _ : state) {
-    zuvo::ClearErrors();
-    benchmark::DoNotOptimize(zuvo::Evaluate(line, 10));
+    zuvo::bench::Ctx().ClearErrors();
+    benchmark::DoNotOptimize(zuvo::Evaluate(line, Ctx(10)));
   }
-  if (zuvo::ErrorCount() != 0) state.SkipWithError("the line reported messages");
+  if (zuvo::bench::Ctx().ErrorCount() != 0) state.SkipWithError("the line reported messages");
 }
 
 void BM_SumOfSquares(benchmark::State& state) { RunLine(state, u"累加(x^2,x,1,100000)"); }

@@ -7,10 +7,13 @@
 
 #include <unistd.h>
 
+#include "bench/bench_context.h"
 #include "storage/history_store.h"
 #include "storage/scramble.h"
 
 namespace {
+
+using zuvo::bench::Ctx;
 
 namespace fs = std::filesystem;
 

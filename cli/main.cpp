@@ -14,7 +14,6 @@
 
 #include "cli/options.h"
 #include "engine/calculate.h"
-#include "engine/stop.h"
 #include "text/utf.h"
 
 namespace {
@@ -30,7 +29,7 @@ void Print(const std::vector<std::u16string>& lines) {
 
 // Answers each line as it is typed; results carry over within the session.
 int Interactive(const zuvo::CalculateOptions& options) {
-  zuvo::Calculation calculation(options);
+  zuvo::Calculation calculation(options, &g_stop);
   std::string line;
   for (;;) {
     std::cout << "zuvo> " << std::flush;
@@ -65,7 +64,6 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  zuvo::SetStopFlag(&g_stop);
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
   sigaction(SIGINT, &action, nullptr);
@@ -85,7 +83,7 @@ int main(int argc, char** argv) {
     std::cerr << zuvo::Utf16ToUtf8(zuvo::kEmptyInputMessage) << '\n';
     return 2;
   }
-  zuvo::Calculation calculation(options);
+  zuvo::Calculation calculation(options, &g_stop);
   for (const std::u16string& line : zuvo::SplitLines(text)) {
     Print(calculation.Line(line));
     if (calculation.Stopped()) return 130;

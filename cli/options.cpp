@@ -7,6 +7,7 @@
 
 #include "cli/store_commands.h"
 #include "library/applied/random.h"
+#include "storage/calculation_settings.h"
 #include "storage/constant_library.h"
 #include "text/utf.h"
 
@@ -115,10 +116,7 @@ bool ResolveOptions(const CliRequest& r, CalculateOptions& options, std::string&
   ConstantList stored_constants;
   if (r.stored) {
     const StoredCalculation stored = LoadStoredCalculation(DefaultStoreFolder());
-    options.radix = stored.settings.number_system;
-    options.decimals = stored.settings.decimal_number;
-    options.automatic = stored.settings.auto_size_enable;
-    options.inherit = stored.settings.answer_inherit;
+    options = OptionsFromSettings(stored.settings, {});
     stored_constants = stored.constants;
   }
   if (r.library) stored_constants = LoadLibraryConstants(DefaultStoreFolder());

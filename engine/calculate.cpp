@@ -1,10 +1,10 @@
 #include "engine/calculate.h"
 
-#include "engine/char_sets.h"
-#include "engine/errors.h"
+#include "base/char_sets.h"
+#include "base/value_text.h"
+#include "engine/engine_reader.h"
 #include "engine/evaluator.h"
-#include "engine/stop.h"
-#include "library/core/format.h"
+#include "engine/formatting.h"
 
 namespace zuvo {
 namespace {
@@ -33,14 +33,14 @@ std::size_t FindName(std::u16string_view text, std::u16string_view name, std::si
   return 0;
 }
 
-void SubstituteName(std::u16string& text, std::u16string_view name, std::u16string_view content, int decimals) {
+void SubstituteName(std::u16string& text, std::u16string_view name, std::u16string_view content, EvalContext& context) {
   // An empty content (the result of a line that gave the empty value) is
   // still a value text: the name is replaced by nothing.
   if (name.empty()) return;
   // The search goes on after each inserted value, so a value text that
   // happens to contain the name is never replaced again.
-  for (std::size_t p = FindName(text, name); p > 0 && !StopRequested();) {
-    const std::u16string value = ValueToExpressionText(Evaluate(content, decimals), decimals);
+  for (std::size_t p = FindName(text, name); p > 0 && !context.StopRequested();) {
+    const std::u16string value = ValueToExpressionText(Evaluate(content, context), context.Decimals());
     text.replace(p - 1, name.size(), value);
     p = FindName(text, name, p + value.size());
   }
@@ -61,39 +61,46 @@ std::vector<std::u16string> SplitLines(std::u16string_view text) {
   return lines;
 }
 
+Calculation::Calculation(CalculateOptions options, const std::atomic<bool>* stop, std::int64_t work_budget)
+    : options_(std::move(options)), context_(NewContext(options_.EvaluationDecimals())) {
+  context_.SetStopFlag(stop);
+  context_.SetWorkBudget(work_budget);
+}
+
 std::vector<std::u16string> Calculation::Line(std::u16string_view line) {
-  const int d = options_.EvaluationDecimals();
+  EvalContext& context = context_;
   const std::u16string k = DecimalText(static_cast<long long>(++line_number_));
-  ClearErrors();
+  context.ClearErrors();
   std::u16string work(WithoutEquals(line));
   if (options_.inherit)
     for (std::size_t n = 0; n < results_.size(); ++n)
-      SubstituteName(work, u"结果" + DecimalText(static_cast<long long>(n)), results_[n], d);
-  for (const auto& [name, content] : options_.constants) SubstituteName(work, name, content, d);
-  const Value result = Evaluate(work, d);
-  if (StopRequested()) {
+      SubstituteName(work, u"结果" + DecimalText(static_cast<long long>(n)), results_[n], context);
+  for (const auto& [name, content] : options_.constants) SubstituteName(work, name, content, context);
+  const Value result = Evaluate(work, context);
+  if (context.StopRequested()) {
     stopped_ = true;
-    AddError(kStoppedMessage);
+    context.AddError(kStoppedMessage);
   }
-  const std::u16string text = FormatResult(result, options_.radix, options_.automatic, d);
+  const std::u16string text = FormatResult(result, options_.radix, options_.automatic, context.Decimals());
   if (options_.inherit) results_.push_back(text);
   std::vector<std::u16string> listing;
-  if (ErrorCount() > 0) {
+  if (context.ErrorCount() > 0) {
     all_correct_ = false;
     listing.push_back(u"算式" + k + u"错误，错误如下：");
-    const auto& errors = Errors();
+    const auto& errors = context.Errors();
     for (std::size_t j = 0; j < errors.size(); ++j)
       listing.push_back(u"错误" + DecimalText(static_cast<long long>(j + 1)) + u"为:" + errors[j]);
   } else {
     listing.push_back(u"算式" + k + u"正确，计算结果为：" + text);
   }
-  ClearErrors();
+  context.ClearErrors();
   return listing;
 }
 
 std::vector<std::u16string> CalculateAll(std::u16string_view text, const CalculateOptions& options,
-                                         bool* all_correct) {
-  Calculation calculation(options);
+                                         bool* all_correct, const std::atomic<bool>* stop,
+                                         std::int64_t work_budget) {
+  Calculation calculation(options, stop, work_budget);
   std::vector<std::u16string> listing;
   for (const std::u16string& line : SplitLines(text)) {
     for (auto& l : calculation.Line(line)) listing.push_back(std::move(l));

@@ -2,27 +2,20 @@
 // results (结果0, 结果1, …) and named constants substituted first.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "engine/value.h"
+#include "base/calculate_options.h"
+#include "base/context.h"
+#include "base/value.h"
 
 namespace zuvo {
 
-struct CalculateOptions {
-  int radix = 10;          // 2, 8, 10 or 16
-  int decimals = 10;       // 0..20
-  bool automatic = false;  // automatic decimals: 25 places, exact digits shown
-  bool inherit = false;    // 结果n names the result of line n + 1
-  // Constants (name, content) substituted in this order; empty when the
-  // constant library is off.
-  std::vector<std::pair<std::u16string, std::u16string>> constants;
-
-  int EvaluationDecimals() const { return automatic ? 25 : decimals; }
-};
 
 // Shown when the input holds no text at all.
 inline constexpr std::u16string_view kEmptyInputMessage = u"你必须输入至少一个算式才能进行计算！";
@@ -34,7 +27,8 @@ inline constexpr std::u16string_view kStoppedMessage = u"计算已被中止。";
 std::size_t FindName(std::u16string_view text, std::u16string_view name, std::size_t from = 1);
 // Replaces every whole-word occurrence of the name by the value of the
 // content, evaluated anew for each occurrence.
-void SubstituteName(std::u16string& text, std::u16string_view name, std::u16string_view content, int decimals);
+void SubstituteName(std::u16string& text, std::u16string_view name, std::u16string_view content,
+                    EvalContext& context);
 
 // The input text split at LF; a CR before an LF is dropped.
 std::vector<std::u16string> SplitLines(std::u16string_view text);
@@ -43,7 +37,11 @@ std::vector<std::u16string> SplitLines(std::u16string_view text);
 // lines stay available to later ones.
 class Calculation {
  public:
-  explicit Calculation(CalculateOptions options) : options_(std::move(options)) {}
+  // A stop flag set from another thread ends the calculation; a work budget
+  // (evaluation passes and formula samples for all lines together; negative:
+  // none) bounds it.
+  explicit Calculation(CalculateOptions options, const std::atomic<bool>* stop = nullptr,
+                       std::int64_t work_budget = -1);
   // Evaluates the next line and returns its listing lines.
   std::vector<std::u16string> Line(std::u16string_view line);
   // True once a line was cut short by a stop request.
@@ -52,6 +50,7 @@ class Calculation {
 
  private:
   CalculateOptions options_;
+  EvalContext context_;
   std::vector<std::u16string> results_;
   std::size_t line_number_ = 0;
   bool stopped_ = false;
@@ -61,6 +60,7 @@ class Calculation {
 // Runs every line of the text (the flow of the calculate button); lines after
 // a stop request are not evaluated.
 std::vector<std::u16string> CalculateAll(std::u16string_view text, const CalculateOptions& options,
-                                         bool* all_correct = nullptr);
+                                         bool* all_correct = nullptr, const std::atomic<bool>* stop = nullptr,
+                                         std::int64_t work_budget = -1);
 
 }  // namespace zuvo

@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "engine/char_sets.h"
-#include "engine/errors.h"
+#include "base/char_sets.h"
+#include "base/context.h"
 #include "engine/function_table.h"
+#include "engine/literals.h"
+#include "engine/operators.h"
 #include "engine/separators.h"
 
 namespace zuvo {
@@ -14,11 +16,11 @@ char16_t ReadingOf(const FunctionEntry& f, std::size_t k) {
   return k < f.reading.size() ? f.reading[k] : f.reading.back();
 }
 
-Value Read(char16_t how, const std::u16string& text, int decimals) {
+Value Read(char16_t how, const std::u16string& text, EvalContext& context) {
   switch (how) {
-    case u'l': return ReadLiteral(text);
+    case u'l': return ParseLiteral(text, context);
     case u'r': return Value::Empty();
-    default: return ReadExpression(text, decimals);
+    default: return EvaluateOperators(text, context);
   }
 }
 
@@ -48,28 +50,27 @@ const FunctionEntry* MatchFunctionName(std::u16string_view text, std::size_t ope
 
 std::size_t FunctionNameLength(const FunctionEntry& entry) { return entry.name.size(); }
 
-CallOutcome CallFunction(const FunctionEntry& f, std::optional<std::u16string_view> arguments, int decimals,
+CallOutcome CallFunction(const FunctionEntry& f, std::optional<std::u16string_view> arguments, EvalContext& context,
                          Value& result) {
   // Brackets holding nothing but spaces count as empty.
   if (!arguments || TrimSpaces(*arguments).empty()) {
-    AddError(f.empty_message);
+    context.AddError(f.empty_message);
     return CallOutcome::kEndEvaluation;
   }
-  CallArgs args;
-  args.decimals = decimals;
+  CallArgs args{{}, {}, context};
   if (f.whole_text) {
     args.texts.emplace_back(TrimSpaces(*arguments));
   } else {
     args.texts = CutArguments(*arguments);
     const std::u16string problem = CountMessage(f, args.texts.size());
     if (!problem.empty()) {
-      AddError(problem);
+      context.AddError(problem);
       return CallOutcome::kRejected;
     }
   }
   args.values.reserve(args.texts.size());
   for (std::size_t k = 0; k < args.texts.size(); ++k)
-    args.values.push_back(Read(ReadingOf(f, k), args.texts[k], decimals));
+    args.values.push_back(Read(ReadingOf(f, k), args.texts[k], context));
   std::optional<Value> out = f.operation(args);
   if (!out) return CallOutcome::kRejected;
   result = std::move(*out);

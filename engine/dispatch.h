@@ -6,7 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/value.h"
+#include "base/context.h"
+#include "base/value.h"
 
 namespace zuvo {
 
@@ -22,6 +23,6 @@ enum class CallOutcome { kValue, kRejected, kEndEvaluation };
 // Calls the function on its argument text (nothing for empty brackets or an
 // unclosed bracket: the empty-argument message ends the evaluation).
 CallOutcome CallFunction(const FunctionEntry& entry, std::optional<std::u16string_view> arguments,
-                         int decimals, Value& result);
+                         EvalContext& context, Value& result);
 
 }  // namespace zuvo

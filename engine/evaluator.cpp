@@ -1,33 +1,27 @@
 #include "engine/evaluator.h"
 
-#include "engine/char_sets.h"
+#include "base/char_sets.h"
 #include "engine/dispatch.h"
-#include "engine/errors.h"
+#include "base/context.h"
 #include "engine/formula_stage.h"
 #include "engine/operators.h"
-#include "engine/stop.h"
-#include "library/core/format.h"
+#include "base/context.h"
+#include "engine/engine_reader.h"
+#include "engine/formatting.h"
 
 namespace zuvo {
 namespace {
-
-thread_local int g_depth = 0;
-
-struct NestingGuard {
-  NestingGuard() { ++g_depth; }
-  ~NestingGuard() { --g_depth; }
-};
 
 constexpr std::u16string_view kOpensAfterValue = u"0123456789.πετ√(（【<[{";
 
 // Pairs the grouping brackets of the text; each pass reports the bracket
 // faults it meets. Returns false when the line holds too many pairs.
-bool PairBrackets(const std::u16string& t, std::vector<BracketPair>& pairs) {
+bool PairBrackets(const std::u16string& t, std::vector<BracketPair>& pairs, EvalContext& context) {
   pairs.clear();
   std::size_t openers = 0;
   for (char16_t c : t) openers += In(kGroupOpeners, c);
   if (openers > kMaxBracketPairs) {
-    AddError(u"算式中的括号超过了10000对，无法计算！");
+    context.AddError(u"算式中的括号超过了10000对，无法计算！");
     return false;
   }
   pairs.reserve(openers);
@@ -43,18 +37,18 @@ bool PairBrackets(const std::u16string& t, std::vector<BracketPair>& pairs) {
     const auto closer = kGroupClosers.find(c);
     if (closer == std::u16string_view::npos) continue;
     if (open_pairs.empty()) {
-      AddError(u"左括号太少了，不能一一对应右括号。");
+      context.AddError(u"左括号太少了，不能一一对应右括号。");
       continue;
     }
     BracketPair& pair = pairs[open_pairs.back()];
     open_pairs.pop_back();
     if (t[pair.open] != kGroupOpeners[closer]) {
-      AddError(u"右括号" + std::u16string(1, c) + u"不与左括号" + std::u16string(1, kGroupOpeners[closer]) +
+      context.AddError(u"右括号" + std::u16string(1, c) + u"不与左括号" + std::u16string(1, kGroupOpeners[closer]) +
                u"对应！");
     }
     pair.close = p;
   }
-  if (!open_pairs.empty()) AddError(u"右括号太少了，不能一一对应左括号。");
+  if (!open_pairs.empty()) context.AddError(u"右括号太少了，不能一一对应左括号。");
   return true;
 }
 
@@ -99,27 +93,28 @@ void ReplaceWithValue(std::u16string& work, std::vector<BracketPair>& pairs, std
   pairs.swap(kept);
 }
 
-Value Evaluate(std::u16string_view text, int decimals) {
+Value Evaluate(std::u16string_view text, EvalContext& context) {
   if (text.empty()) return Value::Empty();
-  if (g_depth >= kMaxNesting) {
-    AddError(u"计算的嵌套层数超过了100层，无法计算！");
+  if (context.Depth() >= kMaxNesting) {
+    context.AddError(u"计算的嵌套层数超过了100层，无法计算！");
     return Value::Empty();
   }
-  NestingGuard guard;
+  if (!context.HasReader()) context.SetReader(&EngineReader());
+  const NestingGuard guard(context);
   std::u16string work(text);
   for (char16_t& c : work)
     if (c == u'，') c = u',';
   std::vector<BracketPair> pairs;
   for (;;) {
-    if (SpendWorkStep()) return Value::Empty();
-    if (!PairBrackets(work, pairs)) return Value::Empty();
+    if (context.SpendWorkStep()) return Value::Empty();
+    if (!PairBrackets(work, pairs, context)) return Value::Empty();
 
     // Formula calls first, outermost first; negative numbers leave the table.
     std::vector<bool> literal(pairs.size(), false);
     const bool formulas = MayHoldFormulaCall(work);
     for (std::size_t i = 0; i < pairs.size();) {
       const std::size_t before = pairs.size();
-      const StageOutcome stage = formulas ? RunFormulaStage(work, pairs, i, decimals) : StageOutcome::kNone;
+      const StageOutcome stage = formulas ? RunFormulaStage(work, pairs, i, context) : StageOutcome::kNone;
       if (stage == StageOutcome::kEndEvaluation) return Value::Empty();
       if (stage == StageOutcome::kReplaced) {
         literal.resize(literal.size() - (before - pairs.size()));
@@ -137,7 +132,7 @@ Value Evaluate(std::u16string_view text, int decimals) {
       if (!literal[i]) pairs[kept++] = pairs[i];
     pairs.resize(kept);
 
-    if (pairs.empty()) return EvaluateOperators(work, decimals);
+    if (pairs.empty()) return EvaluateOperators(work, context);
 
     // The pair opened last holds no other group: evaluate it as a call or as
     // a plain group.
@@ -147,14 +142,14 @@ Value Evaluate(std::u16string_view text, int decimals) {
     if (has_argument) argument = std::u16string_view(work).substr(last.open + 1, last.close - last.open - 1);
     if (const FunctionEntry* f = MatchFunctionName(work, last.open)) {
       Value result;
-      const CallOutcome outcome = CallFunction(*f, argument, decimals, result);
+      const CallOutcome outcome = CallFunction(*f, argument, context, result);
       if (outcome == CallOutcome::kEndEvaluation) return Value::Empty();
       if (outcome == CallOutcome::kRejected) result = Value::Zero();
-      ReplaceWithValue(work, pairs, last.open - FunctionNameLength(*f), last.close, result, decimals);
+      ReplaceWithValue(work, pairs, last.open - FunctionNameLength(*f), last.close, result, context.Decimals());
     } else {
       if (!argument) return Value::Empty();
-      const Value result = EvaluateOperators(*argument, decimals);
-      ReplaceWithValue(work, pairs, last.open, last.close, result, decimals);
+      const Value result = EvaluateOperators(*argument, context);
+      ReplaceWithValue(work, pairs, last.open, last.close, result, context.Decimals());
     }
   }
 }

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/value.h"
+#include "base/context.h"
+#include "base/value.h"
 
 namespace zuvo {
 
@@ -27,7 +28,7 @@ inline constexpr int kMaxNesting = 100;
 
 // Evaluates one expression; messages go to the error list, which it never
 // clears. An empty text gives the empty value without a message.
-Value Evaluate(std::u16string_view text, int decimals);
+Value Evaluate(std::u16string_view text, EvalContext& context);
 
 // Replaces work[start..end] (inclusive) by the literal text of the value,
 // inserting "*" where the value meets another value, and brings the pairs in

@@ -20,6 +20,6 @@ enum class StageOutcome { kNone, kReplaced, kEndEvaluation };
 bool MayHoldFormulaCall(std::u16string_view text);
 
 StageOutcome RunFormulaStage(std::u16string& work, std::vector<BracketPair>& pairs, std::size_t i,
-                             int decimals);
+                             EvalContext& context);
 
 }  // namespace zuvo

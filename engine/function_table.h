@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/call_args.h"
+#include "base/call_args.h"
 
 namespace zuvo {
 

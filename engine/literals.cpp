@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/char_sets.h"
-#include "engine/errors.h"
+#include "base/char_sets.h"
+#include "base/context.h"
 #include "engine/evaluator.h"
 #include "library/core/arithmetic.h"
-#include "library/core/format.h"
+#include "base/value_text.h"
 
 namespace zuvo {
 namespace {
@@ -17,6 +17,14 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kE = 2.718281828459045;
 constexpr double kTau = 6.283185307179586;
+
+// Expression entries of data literals (<1+2,3>) are evaluated with the
+// automatic-decimals count, so the values they write back lose no digit a
+// result can show.
+constexpr int kDataEntryDecimals = 25;
+// Array entries before the last get five places more, as arrays have always
+// been read; stored expressions give the same values with it.
+constexpr int kLeadingArrayEntryDecimals = 30;
 
 // Value of a constant letter, or 0 for any other character.
 double ConstantLetter(char16_t c) {
@@ -44,15 +52,15 @@ int RadixOf(char16_t c) {
   }
 }
 
-double Fail(std::u16string_view whole, int radix) {
-  if (radix == 10) AddError(std::u16string(whole) + u"不是正确的10进制数。");
-  else AddError(std::u16string(whole) + u"不是正确的" + DecimalText(radix) + u"进制数。");
+double Fail(std::u16string_view whole, int radix, EvalContext& context) {
+  if (radix == 10) context.AddError(std::u16string(whole) + u"不是正确的10进制数。");
+  else context.AddError(std::u16string(whole) + u"不是正确的" + DecimalText(radix) + u"进制数。");
   return 0;
 }
 
 // Digit by digit: the rule for other radixes and for numbers with constant
 // letters (2π is 2 times π, π alone is π).
-double ReadDigits(std::u16string_view t, std::u16string_view whole, int radix) {
+double ReadDigits(std::u16string_view t, std::u16string_view whole, int radix, EvalContext& context) {
   double v = 0;
   int k = 0;
   bool fraction = false;
@@ -76,14 +84,14 @@ double ReadDigits(std::u16string_view t, std::u16string_view whole, int radix) {
       v = (radix == 10 && v == 0) ? w : v * w;
       continue;
     }
-    return Fail(whole, radix);
+    return Fail(whole, radix, context);
   }
   return v;
 }
 
 // A plain decimal number is the double nearest to its digits; points after
 // the first are ignored.
-double ReadDecimal(std::u16string_view t, std::u16string_view whole) {
+double ReadDecimal(std::u16string_view t, std::u16string_view whole, EvalContext& context) {
   std::string digits;
   digits.reserve(t.size());
   bool point = false;
@@ -94,7 +102,7 @@ double ReadDecimal(std::u16string_view t, std::u16string_view whole) {
       if (!point) digits.push_back('.');
       point = true;
     } else {
-      return Fail(whole, 10);
+      return Fail(whole, 10, context);
     }
   }
   double v = 0;
@@ -120,16 +128,17 @@ std::vector<std::u16string_view> Split(std::u16string_view t, char16_t sep) {
 
 // One entry of a data literal: a plain number, or an expression when it has
 // two or more operator signs.
-double ReadEntry(std::u16string_view entry, int decimals) {
+double ReadEntry(std::u16string_view entry, int decimals, EvalContext& context) {
   entry = TrimSpaces(entry);
   if (entry.empty()) return 0;
-  if (CountOperatorSigns(entry) <= 1) return ParseNumber(entry);
-  return Evaluate(entry, decimals).First();
+  if (CountOperatorSigns(entry) <= 1) return ParseNumber(entry, context);
+  const DecimalsScope scope(context, decimals);
+  return Evaluate(entry, context).First();
 }
 
 }  // namespace
 
-double ParseNumber(std::u16string_view whole) {
+double ParseNumber(std::u16string_view whole, EvalContext& context) {
   std::u16string_view t = whole;
   if (t.empty()) return 0;
   if (t[0] == u'(') t = t.size() >= 2 ? t.substr(1, t.size() - 2) : std::u16string_view();
@@ -146,12 +155,12 @@ double ParseNumber(std::u16string_view whole) {
   const int radix = RadixOf(t[0]);
   if (radix != 10) t.remove_prefix(1);
   double v;
-  if (radix == 10 && t.find_first_of(u"πετ") == std::u16string_view::npos) v = ReadDecimal(t, whole);
-  else v = ReadDigits(t, whole, radix);
+  if (radix == 10 && t.find_first_of(u"πετ") == std::u16string_view::npos) v = ReadDecimal(t, whole, context);
+  else v = ReadDigits(t, whole, radix, context);
   return negative ? -v : v;
 }
 
-Value ParseLiteral(std::u16string_view text) {
+Value ParseLiteral(std::u16string_view text, EvalContext& context) {
   text = TrimSpaces(text);
   if (text.empty()) return Value::Empty();
   std::size_t prefix = 0;
@@ -178,7 +187,7 @@ Value ParseLiteral(std::u16string_view text) {
     if (opens || closes) {
       if (opens && closes) data = true;
       else {
-        AddError(k.message);
+        context.AddError(k.message);
         failed = true;
       }
     }
@@ -201,21 +210,21 @@ Value ParseLiteral(std::u16string_view text) {
     column_count = Split(TrimSpaces(rows[0]), u' ').size();
   }
   if (!Value::FitsGrid(static_cast<long long>(row_count), static_cast<long long>(column_count))) {
-    AddError(u"数据超过了100行或100列的上限，无法表示！");
+    context.AddError(u"数据超过了100行或100列的上限，无法表示！");
     return Value::Empty();
   }
   const double sign = prefix ? -1.0 : 1.0;
-  if (row_count == 1 && column_count == 1) return Value::Number(sign * ParseNumber(content));
+  if (row_count == 1 && column_count == 1) return Value::Number(sign * ParseNumber(content, context));
 
   Value out = Value::Shaped(static_cast<int>(row_count), static_cast<int>(column_count));
   if (array) {
     for (std::size_t j = 0; j < column_count; ++j)
-      out.At(1, static_cast<int>(j + 1)) = sign * ReadEntry(rows[j], j + 1 < column_count ? 30 : 25);
+      out.At(1, static_cast<int>(j + 1)) = sign * ReadEntry(rows[j], j + 1 < column_count ? kLeadingArrayEntryDecimals : kDataEntryDecimals, context);
   } else {
     for (std::size_t i = 0; i < row_count; ++i) {
       const auto entries = Split(TrimSpaces(rows[i]), u' ');
       for (std::size_t j = 0; j < entries.size() && j < column_count; ++j)
-        out.At(static_cast<int>(i + 1), static_cast<int>(j + 1)) = sign * ReadEntry(entries[j], 25);
+        out.At(static_cast<int>(i + 1), static_cast<int>(j + 1)) = sign * ReadEntry(entries[j], kDataEntryDecimals, context);
     }
   }
   return out;

@@ -4,14 +4,15 @@
 
 #include <string_view>
 
-#include "engine/value.h"
+#include "base/context.h"
+#include "base/value.h"
 
 namespace zuvo {
 
 // One number; a malformed one adds a message and reads as 0.
-double ParseNumber(std::u16string_view text);
+double ParseNumber(std::u16string_view text, EvalContext& context);
 // One operand: a number, a negative number (-x) or a data literal, possibly
 // negated by a leading "-".
-Value ParseLiteral(std::u16string_view text);
+Value ParseLiteral(std::u16string_view text, EvalContext& context);
 
 }  // namespace zuvo

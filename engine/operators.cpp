@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/char_sets.h"
-#include "engine/errors.h"
+#include "base/char_sets.h"
+#include "base/context.h"
 #include "engine/literals.h"
 #include "library/core/arithmetic.h"
 #include "library/core/division_power.h"
@@ -25,7 +25,7 @@ struct Operand {
 
 class OperatorScan {
  public:
-  OperatorScan(std::u16string_view text, int decimals) : t_(text), d_(decimals) {}
+  OperatorScan(std::u16string_view text, EvalContext& context) : t_(text), context_(context) {}
 
   Value Run() {
     if (!Scan()) return Value::Zero();
@@ -51,10 +51,10 @@ class OperatorScan {
       pending_.clear();
       return;
     }
-    Value v = ParseLiteral(pending_);
+    Value v = ParseLiteral(pending_, context_);
     pending_.clear();
     if (negate_inner_) v = Negate(v);
-    for (; roots_ > 0; --roots_) v = SquareRootSign(v, d_);
+    for (; roots_ > 0; --roots_) v = SquareRootSign(v, context_);
     operands_.push_back({std::move(v), negate_outer_});
     negate_inner_ = negate_outer_ = false;
     last_ = Last::kOperand;
@@ -71,17 +71,17 @@ class OperatorScan {
   void Postfix(char16_t sign) {
     Finish();
     if (!AfterValue() || operands_.empty()) {
-      AddError(u"运算符" + std::u16string(1, sign) + u"前面没有运算对象，无法计算！");
+      context_.AddError(u"运算符" + std::u16string(1, sign) + u"前面没有运算对象，无法计算！");
       return;
     }
     Value& v = operands_.back().value;
     switch (sign) {
-      case u'!': v = FactorialSign(v, d_); break;
-      case u'°': v = DegreeSign(v, d_); break;
+      case u'!': v = FactorialSign(v, context_); break;
+      case u'°': v = DegreeSign(v, context_); break;
       case u'‰': v = PerMille(v); break;
       case u'%': v = Percent(v); break;
-      case u'²': v = Product(v, v, d_); break;
-      case u'³': v = Product(Product(v, v, d_), v, d_); break;
+      case u'²': v = Product(v, v, context_); break;
+      case u'³': v = Product(Product(v, v, context_), v, context_); break;
     }
     last_ = Last::kPostfix;
   }
@@ -100,14 +100,14 @@ class OperatorScan {
           continue;
         }
         if (ch == opener_) {
-          AddError(u"数据变量不能在里面嵌套数据变量！");
+          context_.AddError(u"数据变量不能在里面嵌套数据变量！");
           return false;
         }
         const bool wrong = (opener_ == u'<' && (ch == u']' || ch == u'}')) ||
                            (opener_ == u'[' && (ch == u'>' || ch == u'}')) ||
                            (opener_ == u'{' && (ch == u']' || ch == u'>'));
         if (wrong || p + 1 == n) {
-          AddError(opener_ == u'<'   ? u"向量括号<>没有对应！"
+          context_.AddError(opener_ == u'<'   ? u"向量括号<>没有对应！"
                    : opener_ == u'[' ? u"矩阵括号[]没有对应！"
                                      : u"数组括号{}没有对应！");
           return false;
@@ -123,7 +123,7 @@ class OperatorScan {
       }
       if (ch == u'-') {
         if (NextNonSpace(p) == 0) {
-          AddError(u"减号没有减数！");
+          context_.AddError(u"减号没有减数！");
           return false;
         }
         if (!pending_.empty()) {
@@ -167,7 +167,7 @@ class OperatorScan {
             opener_ = ch;
             closer_ = ch == u'<' ? u'>' : ch == u'[' ? u']' : u'}';
             if (p + 1 == n) {
-              AddError(opener_ == u'<'   ? u"向量括号<>没有对应！"
+              context_.AddError(opener_ == u'<'   ? u"向量括号<>没有对应！"
                        : opener_ == u'[' ? u"矩阵括号[]没有对应！"
                                          : u"数组括号{}没有对应！");
               return false;
@@ -210,7 +210,7 @@ class OperatorScan {
           std::u16string sign(1, ch);
           if (ch >= 0xD800 && ch <= 0xDBFF && p + 1 < n && t_[p + 1] >= 0xDC00 && t_[p + 1] <= 0xDFFF)
             sign += t_[++p];
-          AddError(u"运算符" + sign + u"不存在。");
+          context_.AddError(u"运算符" + sign + u"不存在。");
           break;
         }
       }
@@ -220,10 +220,10 @@ class OperatorScan {
 
   Value Apply(int code, const Value& a, const Value& b) const {
     switch (code) {
-      case kDot: return DotProduct(a, b, d_);
-      case kMul: return Product(a, b, d_);
-      case kDiv: return Divide(a, b, d_);
-      case kRem: return Remainder(a, b, d_);
+      case kDot: return DotProduct(a, b, context_);
+      case kMul: return Product(a, b, context_);
+      case kDiv: return Divide(a, b, context_);
+      case kRem: return Remainder(a, b, context_);
       default: return a;
     }
   }
@@ -247,7 +247,7 @@ class OperatorScan {
       Value acc = top.negate ? Negate(top.value) : top.value;
       for (std::size_t k = j; k-- > i;) {
         const Operand o = operand(k);
-        acc = Power(o.value, acc, d_);
+        acc = Power(o.value, acc, context_);
         if (o.negate) acc = Negate(acc);
       }
       terms.push_back(std::move(acc));
@@ -275,7 +275,7 @@ class OperatorScan {
     for (std::size_t k = 0; k < sum_ops.size(); ++k) {
       const Value& next = sums[k + 1];
       if (present) {
-        result = AddOrSubtract(result, next, sum_ops[k] == kAdd ? AddOp::kAdd : AddOp::kMin, d_);
+        result = AddOrSubtract(result, next, sum_ops[k] == kAdd ? AddOp::kAdd : AddOp::kMin, context_);
       } else if (!next.IsEmpty()) {
         result = sum_ops[k] == kSub ? Negate(next) : next;
         present = true;
@@ -285,7 +285,7 @@ class OperatorScan {
   }
 
   std::u16string_view t_;
-  int d_;
+  EvalContext& context_;
   std::vector<Operand> operands_;
   std::vector<int> ops_;
   std::u16string pending_;
@@ -298,9 +298,9 @@ class OperatorScan {
 
 }  // namespace
 
-Value EvaluateOperators(std::u16string_view text, int decimals) {
+Value EvaluateOperators(std::u16string_view text, EvalContext& context) {
   if (text.empty()) return Value::Empty();
-  return OperatorScan(text, decimals).Run();
+  return OperatorScan(text, context).Run();
 }
 
 }  // namespace zuvo

@@ -3,13 +3,15 @@
 
 #include <string_view>
 
-#include "engine/value.h"
+#include "base/context.h"
+
+#include "base/value.h"
 
 namespace zuvo {
 
 // Operands joined by + - · * × / ÷ % ^ and the signs ! ° ² ³ ‰ % √. Powers
 // bind tightest (from the right), then products and quotients, then sums,
 // each left to right.
-Value EvaluateOperators(std::u16string_view text, int decimals);
+Value EvaluateOperators(std::u16string_view text, EvalContext& context);
 
 }  // namespace zuvo

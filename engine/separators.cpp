@@ -1,6 +1,6 @@
 #include "engine/separators.h"
 
-#include "engine/char_sets.h"
+#include "base/char_sets.h"
 
 namespace zuvo {
 namespace {

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "engine/calculate.h"
-#include "engine/stop.h"
 #include "text/utf.h"
 
 namespace {
@@ -48,10 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       zuvo::Utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   if (text.empty()) return 0;
 
-  zuvo::SetWorkBudget(kWorkPerInput);
   bool all_correct = false;
-  const std::vector<std::u16string> listing = zuvo::CalculateAll(text, options, &all_correct);
-  zuvo::SetWorkBudget(-1);
+  const std::vector<std::u16string> listing =
+      zuvo::CalculateAll(text, options, &all_correct, nullptr, kWorkPerInput);
 
   // Every input line gets a listing line of its own (unless the work budget
   // cut the run short), and the listing holds nothing but listing lines.

@@ -1,9 +1,9 @@
 // The built-in functions as the function dispatch calls them. Each reads its
-// CallArgs (see engine/call_args.h), runs the kind checks of its function and
+// CallArgs (see base/call_args.h), runs the kind checks of its function and
 // calls the operation of its family.
 #pragma once
 
-#include "engine/call_args.h"
+#include "base/call_args.h"
 
 namespace zuvo {
 

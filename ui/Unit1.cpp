@@ -11,8 +11,7 @@
 #include <QThread>
 
 #include "engine/calculate.h"
-#include "engine/errors.h"
-#include "engine/stop.h"
+#include "storage/calculation_settings.h"
 #include "storage/history_store.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -83,7 +82,6 @@ TForm1::TForm1(CalculatorApp& app) : ZuvoWindow(app, QStringLiteral("Zuvo计算�
 TForm1::~TForm1() { StopCalculationAndWait(); }
 
 void TForm1::FormCreate() {
-  zuvo::ClearErrors();
   // The shared look is held here and used by every window.
   if (qApp != nullptr) qApp->setStyleSheet(SharedStyleSheet());
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -134,31 +132,22 @@ void TForm1::Button1Click() {
     return;
   }
   FlushInputChange();
-  zuvo::ClearErrors();
   const QString input = Memo1->toPlainText();
   if (input.isEmpty()) {
     app_.ShowMessage(this, FromU16(std::u16string(zuvo::kEmptyInputMessage)));
     return;
   }
-  const zuvo::Settings& settings = app_.stores().settings();
-  zuvo::CalculateOptions options;
-  options.radix = settings.number_system;
-  options.decimals = settings.decimal_number;
-  options.automatic = settings.auto_size_enable;
-  options.inherit = settings.answer_inherit;
-  options.constants = app_.stores().ActiveConstants();
+  zuvo::CalculateOptions options =
+      zuvo::OptionsFromSettings(app_.stores().settings(), app_.stores().ActiveConstants());
 
   app_.Form2()->Memo1->clear();
   stop_ = std::make_shared<std::atomic<bool>>(false);
   listing_ = std::make_shared<std::vector<std::u16string>>();
-  // The worker owns copies of everything it reads; the error list and the
-  // stop flag are per thread, so the evaluation shares nothing with the
-  // windows.
+  // The worker owns copies of everything it reads, and the calculation its
+  // own evaluation context, so the evaluation shares nothing with the
+  // windows but the stop flag.
   worker_ = QThread::create([text = ToU16(input), options = std::move(options), stop = stop_, out = listing_] {
-    zuvo::SetStopFlag(stop.get());
-    *out = zuvo::CalculateAll(text, options);
-    zuvo::SetStopFlag(nullptr);
-    zuvo::ClearErrors();
+    *out = zuvo::CalculateAll(text, options, nullptr, stop.get());
   });
   connect(worker_, &QThread::finished, this, &TForm1::CalculationDone);
   Button1->setText(kWorkingCaption);
@@ -233,7 +222,6 @@ void TForm1::FormClose() {
   app_.stores().Close();
   app_.MarkClosed();
   app_.ReportSaveProblems(this, /*now=*/true);
-  zuvo::ClearErrors();
   // Closing the main window ends the program: no other window stays.
   for (QWidget* w : {static_cast<QWidget*>(app_.Form2()), static_cast<QWidget*>(app_.Form3()),
                      static_cast<QWidget*>(app_.Form4()), static_cast<QWidget*>(app_.Form5()),

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/context.h"
 #include "library/calls.h"
-#include "library/core/format.h"
+#include "base/value_text.h"
 
 namespace zuvo {
 namespace {
@@ -213,11 +213,11 @@ bool IsPositiveWhole(double x) { return IsWhole(x) && x >= 1; }
 // Shared body of 组合数 and 排列数: equal shapes, then every pair of elements
 // whole and >= 0; name is the function's name in the messages.
 template <class F>
-Value PairwiseCount(const Value& x1, const Value& x2, int decimals, std::u16string_view name,
+Value PairwiseCount(const Value& x1, const Value& x2, EvalContext& context, std::u16string_view name,
                     F count) {
   const std::u16string n(name);
   if (x1.Rows() != x2.Rows() || x1.Columns() != x2.Columns()) {
-    AddError(ValueToText(x1, decimals) + u"和" + ValueToText(x2, decimals) +
+    context.AddError(ValueToText(x1, context) + u"和" + ValueToText(x2, context) +
              u"不是同一个数据类型，无法进行" + n + u"计算！");
     return Value::Zero();
   }
@@ -229,10 +229,10 @@ Value PairwiseCount(const Value& x1, const Value& x2, int decimals, std::u16stri
       const Position p = PositionOf(x1, i);
       const std::u16string where = u"行第" + DecimalText(p.column) + u"列的数字";
       if (bad_a)
-        AddError(n + u"第一个参数的第" + DecimalText(p.row) + where + FixedText(a, decimals) +
+        context.AddError(n + u"第一个参数的第" + DecimalText(p.row) + where + FixedText(a, context) +
                  u"不是大于等于0的整数，故无法继续进行计算！");
       if (bad_b)
-        AddError(n + u"第二个参数的第" + DecimalText(p.row) + where + FixedText(b, decimals) +
+        context.AddError(n + u"第二个参数的第" + DecimalText(p.row) + where + FixedText(b, context) +
                  u"不是大于等于0的整数，故无法继续进行计算！");
       return Value::Zero();
     }
@@ -254,7 +254,7 @@ struct SequenceTexts {
 // Shared body of the three sequences: every element whole and >= 1, the first
 // failure reported with its position.
 template <class F>
-Value Sequence(const Value& x, int decimals, const SequenceTexts& t, F term) {
+Value Sequence(const Value& x, EvalContext& context, const SequenceTexts& t, F term) {
   Value out = x;
   for (std::size_t i = 0; i < x.Size(); ++i) {
     const double e = x.Cell(i);
@@ -265,13 +265,13 @@ Value Sequence(const Value& x, int decimals, const SequenceTexts& t, F term) {
     const Position p = PositionOf(x, i);
     std::u16string message;
     switch (x.GetKind()) {
-      case kNumber:
+      case Kind::kNumber:
         message = std::u16string(t.number);
         break;
-      case kVector:
+      case Kind::kVector:
         message = std::u16string(t.vector) + DecimalText(p.row) + u"个分量";
         break;
-      case kArray:
+      case Kind::kArray:
         message = std::u16string(t.array) + DecimalText(p.column) + std::u16string(t.array_after);
         break;
       default:
@@ -279,7 +279,7 @@ Value Sequence(const Value& x, int decimals, const SequenceTexts& t, F term) {
                   DecimalText(p.column) + std::u16string(t.matrix_after);
         break;
     }
-    AddError(message + FixedText(e, decimals) + std::u16string(t.ending));
+    context.AddError(message + FixedText(e, context) + std::u16string(t.ending));
     return Value::Zero();
   }
   return out;
@@ -350,38 +350,38 @@ double FactorialOf(double x) {
   return product;
 }
 
-Value CombinationsOf(const Value& x1, const Value& x2, int decimals) {
-  return PairwiseCount(x1, x2, decimals, u"组合数", CombinationsOfWhole);
+Value CombinationsOf(const Value& x1, const Value& x2, EvalContext& context) {
+  return PairwiseCount(x1, x2, context, u"组合数", CombinationsOfWhole);
 }
 
-Value PermutationsOf(const Value& x1, const Value& x2, int decimals) {
-  return PairwiseCount(x1, x2, decimals, u"排列数", PermutationsOfWhole);
+Value PermutationsOf(const Value& x1, const Value& x2, EvalContext& context) {
+  return PairwiseCount(x1, x2, context, u"排列数", PermutationsOfWhole);
 }
 
-Value HanoiNumbers(const Value& x, int decimals) {
+Value HanoiNumbers(const Value& x, EvalContext& context) {
   // The matrix message has no 第 before the column: 矩阵的第2行3列的分量.
   static constexpr SequenceTexts kTexts{u"数字",     u"向量的第", u"数组的第", u"项",
                                         u"矩阵的第", u"行",       u"列的分量",
                                         u"不是大于等于1的正整数，故无法进行汉诺塔计算！"};
-  return Sequence(x, decimals, kTexts, [](double e) { return std::pow(2.0, e) - 1.0; });
+  return Sequence(x, context, kTexts, [](double e) { return std::pow(2.0, e) - 1.0; });
 }
 
-Value CatalanNumbers(const Value& x, int decimals) {
+Value CatalanNumbers(const Value& x, EvalContext& context) {
   static constexpr SequenceTexts kTexts{u"数字",     u"向量第", u"数组第", u"个项",
                                         u"矩阵的第", u"行第",   u"列",
                                         u"不是大于等于1的正整数，故无法进行卡特兰数计算！"};
   const std::vector<double>& table = CatalanTable();
-  return Sequence(x, decimals, kTexts, [&table](double e) {
+  return Sequence(x, context, kTexts, [&table](double e) {
     return e < static_cast<double>(table.size()) ? table[static_cast<std::size_t>(e)] : kInfinity;
   });
 }
 
-Value FibonacciNumbers(const Value& x, int decimals) {
+Value FibonacciNumbers(const Value& x, EvalContext& context) {
   static constexpr SequenceTexts kTexts{u"数字",     u"向量第", u"数组第", u"个项",
                                         u"矩阵的第", u"行第",   u"列",
                                         u"不是大于等于1的正整数，故无法进行斐波那契数计算！"};
   const std::vector<double>& table = FibonacciTable();
-  return Sequence(x, decimals, kTexts, [&table](double e) {
+  return Sequence(x, context, kTexts, [&table](double e) {
     return e < static_cast<double>(table.size()) ? table[static_cast<std::size_t>(e)] : kInfinity;
   });
 }
@@ -390,23 +390,23 @@ Value FibonacciNumbers(const Value& x, int decimals) {
 // single argument of the sequences as literals; no kind checks apply.
 std::optional<Value> CallCombinations(const CallArgs& args) {
   if (args.values.size() != 2) return std::nullopt;
-  return CombinationsOf(args.values[0], args.values[1], args.decimals);
+  return CombinationsOf(args.values[0], args.values[1], args.context);
 }
 std::optional<Value> CallPermutations(const CallArgs& args) {
   if (args.values.size() != 2) return std::nullopt;
-  return PermutationsOf(args.values[0], args.values[1], args.decimals);
+  return PermutationsOf(args.values[0], args.values[1], args.context);
 }
 std::optional<Value> CallHanoi(const CallArgs& args) {
   if (args.values.size() != 1) return std::nullopt;
-  return HanoiNumbers(args.values[0], args.decimals);
+  return HanoiNumbers(args.values[0], args.context);
 }
 std::optional<Value> CallCatalan(const CallArgs& args) {
   if (args.values.size() != 1) return std::nullopt;
-  return CatalanNumbers(args.values[0], args.decimals);
+  return CatalanNumbers(args.values[0], args.context);
 }
 std::optional<Value> CallFibonacci(const CallArgs& args) {
   if (args.values.size() != 1) return std::nullopt;
-  return FibonacciNumbers(args.values[0], args.decimals);
+  return FibonacciNumbers(args.values[0], args.context);
 }
 
 }  // namespace zuvo

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/value.h"
+#include "base/context.h"
+#include "base/value.h"
 
 namespace zuvo {
 
@@ -25,14 +26,14 @@ double PermutationsOfWhole(double n, double k);
 double FactorialOf(double x);
 
 // 组合数(x1,x2): element-wise C(x1, x2) of two values of one shape.
-Value CombinationsOf(const Value& x1, const Value& x2, int decimals);
+Value CombinationsOf(const Value& x1, const Value& x2, EvalContext& context);
 // 排列数(x1,x2): element-wise x1! / (x1 - x2)! of two values of one shape.
-Value PermutationsOf(const Value& x1, const Value& x2, int decimals);
+Value PermutationsOf(const Value& x1, const Value& x2, EvalContext& context);
 // 汉诺塔数(x): element-wise 2^x - 1, every element a whole number >= 1.
-Value HanoiNumbers(const Value& x, int decimals);
+Value HanoiNumbers(const Value& x, EvalContext& context);
 // 卡特兰数(x): element-wise Catalan number, exact while it fits a double.
-Value CatalanNumbers(const Value& x, int decimals);
+Value CatalanNumbers(const Value& x, EvalContext& context);
 // 斐波那契数(x): element-wise F(x), F(1) = F(2) = 1, sums formed in doubles.
-Value FibonacciNumbers(const Value& x, int decimals);
+Value FibonacciNumbers(const Value& x, EvalContext& context);
 
 }  // namespace zuvo

@@ -3,9 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/evaluator.h"
-#include "engine/stop.h"
-#include "library/applied/formula_binding.h"
+#include "base/context.h"
 #include "library/core/arithmetic.h"
 #include "library/core/division_power.h"
 
@@ -20,8 +18,8 @@ double NextPoint(double x, double end, double step) {
   return end;
 }
 
-Value Sample(const std::u16string& formula, const std::u16string& name, const Value& x, int decimals) {
-  return Evaluate(BindVariable(formula, name, x, decimals), decimals);
+Value Sample(const std::u16string& formula, const std::u16string& name, const Value& x, EvalContext& context) {
+  return context.Reader().EvaluateBound(formula, {{name, &x}}, context);
 }
 
 Value Scaled(const Value& v, double factor) {
@@ -40,27 +38,28 @@ struct Axis {
 // formula's value at each point, weighted by the product of the per-variable
 // trapezoid weights when `trapezoid` is set.
 Value WalkGrid(const std::u16string& formula, const std::vector<Range>& ranges, double step, bool trapezoid,
-               int decimals) {
+               EvalContext& context) {
   std::vector<Axis> axes;
   axes.reserve(ranges.size());
   for (const Range& r : ranges) axes.push_back({&r, r.left, 0.0});
   Value result = Value::Zero();
-  std::u16string text;
-  std::u16string bound;
+  std::vector<Value> points(axes.size());
+  std::vector<Binding> bindings;
+  bindings.reserve(axes.size());
+  for (std::size_t k = 0; k < axes.size(); ++k) bindings.push_back({axes[k].range->name, &points[k]});
   for (;;) {
-    if (SpendWorkStep()) break;
-    text = formula;
+    if (context.SpendWorkStep()) break;
     double weight = 1.0;
-    for (const Axis& a : axes) {
-      bound = BindVariable(text, a.range->name, Value::Number(a.x), decimals);
-      text.swap(bound);
+    for (std::size_t k = 0; k < axes.size(); ++k) {
+      const Axis& a = axes[k];
+      points[k] = Value::Number(a.x);
       if (trapezoid) {
         const double width_after = a.x == a.range->right ? 0.0 : std::fabs(NextPoint(a.x, a.range->right, step) - a.x);
         weight *= (a.width_before + width_after) / 2;
       }
     }
-    const Value f = Evaluate(text, decimals);
-    result = AddOrSubtract(result, trapezoid ? Scaled(f, weight) : f, AddOp::kAdd, decimals);
+    const Value f = context.Reader().EvaluateBound(formula, bindings, context);
+    result = AddOrSubtract(result, trapezoid ? Scaled(f, weight) : f, AddOp::kAdd, context);
 
     std::size_t k = 0;
     while (k < axes.size() && axes[k].x == axes[k].range->right) ++k;
@@ -88,31 +87,31 @@ bool WalkReachesEnd(double left, double right, double step) {
 }
 
 Value Sum(const std::u16string& formula, const std::u16string& name, std::int64_t a, std::int64_t b,
-          int decimals) {
+          EvalContext& context) {
   const std::int64_t direction = a <= b ? 1 : -1;
   Value result;
   for (std::int64_t k = a;; k += direction) {
-    if (SpendWorkStep()) break;
-    const Value f = Sample(formula, name, Value::Number(static_cast<double>(k)), decimals);
-    result = k == a ? f : AddOrSubtract(result, f, AddOp::kAdd, decimals);
+    if (context.SpendWorkStep()) break;
+    const Value f = Sample(formula, name, Value::Number(static_cast<double>(k)), context);
+    result = k == a ? f : AddOrSubtract(result, f, AddOp::kAdd, context);
     if (k == b) break;
   }
   return result;
 }
 
 Value Integral(const std::u16string& formula, const std::u16string& name, double a, double b, double h,
-               int decimals) {
+               EvalContext& context) {
   Value result;
   double x = a;
   double width_before = 0.0;
   for (bool first = true;; first = false) {
-    if (SpendWorkStep()) break;
+    if (context.SpendWorkStep()) break;
     const bool last = x == b;
     const double next = last ? x : NextPoint(x, b, h);
     const double width_after = std::fabs(next - x);
-    const Value f = Sample(formula, name, Value::Number(x), decimals);
+    const Value f = Sample(formula, name, Value::Number(x), context);
     const Value term = Scaled(f, (width_before + width_after) / 2);
-    result = first ? term : AddOrSubtract(result, term, AddOp::kAdd, decimals);
+    result = first ? term : AddOrSubtract(result, term, AddOp::kAdd, context);
     if (last || next == x) break;
     width_before = width_after;
     x = next;
@@ -121,51 +120,50 @@ Value Integral(const std::u16string& formula, const std::u16string& name, double
 }
 
 Value Derivative(const std::u16string& formula, const std::u16string& name, const Value& x, double h,
-                 int decimals) {
+                 EvalContext& context) {
   const double at = x.First();
-  const Value below = Sample(formula, name, Value::Number(at - h), decimals);
-  const Value above = Sample(formula, name, Value::Number(at + h), decimals);
-  return Divide(AddOrSubtract(above, below, AddOp::kMin, decimals), Value::Number(2 * h), decimals);
+  const Value below = Sample(formula, name, Value::Number(at - h), context);
+  const Value above = Sample(formula, name, Value::Number(at + h), context);
+  return Divide(AddOrSubtract(above, below, AddOp::kMin, context), Value::Number(2 * h), context);
 }
 
-Value FunctionValue(const std::u16string& formula, const std::u16string& name, const Value& value, int decimals) {
-  return Sample(formula, name, value, decimals);
+Value FunctionValue(const std::u16string& formula, const std::u16string& name, const Value& value, EvalContext& context) {
+  return Sample(formula, name, value, context);
 }
 
 Value FunctionDifference(const std::u16string& formula, const std::u16string& name, const Value& first,
-                         const Value& second, int decimals) {
-  const Value at_first = Sample(formula, name, first, decimals);
-  const Value at_second = Sample(formula, name, second, decimals);
-  return AddOrSubtract(at_first, at_second, AddOp::kMin, decimals);
+                         const Value& second, EvalContext& context) {
+  const Value at_first = Sample(formula, name, first, context);
+  const Value at_second = Sample(formula, name, second, context);
+  return AddOrSubtract(at_first, at_second, AddOp::kMin, context);
 }
 
-Value MultiSum(const std::u16string& formula, const std::vector<Range>& ranges, int decimals) {
-  return WalkGrid(formula, ranges, 1.0, false, decimals);
+Value MultiSum(const std::u16string& formula, const std::vector<Range>& ranges, EvalContext& context) {
+  return WalkGrid(formula, ranges, 1.0, false, context);
 }
 
-Value MultiIntegral(const std::u16string& formula, const std::vector<Range>& ranges, double h, int decimals) {
-  const Value result = WalkGrid(formula, ranges, h, true, decimals);
+Value MultiIntegral(const std::u16string& formula, const std::vector<Range>& ranges, double h, EvalContext& context) {
+  const Value result = WalkGrid(formula, ranges, h, true, context);
   std::size_t reversed = 0;
   for (const Range& r : ranges) reversed += r.left > r.right;
   return reversed % 2 == 1 ? Negate(result) : result;
 }
 
-Value MultiFunctionValue(const std::u16string& formula, const std::vector<Point>& points, int decimals) {
-  std::u16string text = formula;
-  for (const Point& p : points) text = BindVariable(text, p.name, p.value, decimals);
-  return Evaluate(text, decimals);
+Value MultiFunctionValue(const std::u16string& formula, const std::vector<Point>& points, EvalContext& context) {
+  std::vector<Binding> bindings;
+  for (const Point& p : points) bindings.push_back({p.name, &p.value});
+  return context.Reader().EvaluateBound(formula, bindings, context);
 }
 
-Value MultiFunctionDifference(const std::u16string& formula, const std::vector<PointPair>& pairs, int decimals) {
-  std::u16string first = formula;
-  std::u16string second = formula;
+Value MultiFunctionDifference(const std::u16string& formula, const std::vector<PointPair>& pairs, EvalContext& context) {
+  std::vector<Binding> first, second;
   for (const PointPair& p : pairs) {
-    first = BindVariable(first, p.name, p.first, decimals);
-    second = BindVariable(second, p.name, p.second, decimals);
+    first.push_back({p.name, &p.first});
+    second.push_back({p.name, &p.second});
   }
-  const Value at_first = Evaluate(first, decimals);
-  const Value at_second = Evaluate(second, decimals);
-  return AddOrSubtract(at_first, at_second, AddOp::kMin, decimals);
+  const Value at_first = context.Reader().EvaluateBound(formula, first, context);
+  const Value at_second = context.Reader().EvaluateBound(formula, second, context);
+  return AddOrSubtract(at_first, at_second, AddOp::kMin, context);
 }
 
 }  // namespace zuvo

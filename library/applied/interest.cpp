@@ -2,23 +2,23 @@
 
 #include <string>
 
-#include "engine/errors.h"
+#include "base/context.h"
 #include "library/calls.h"
 #include "library/core/division_power.h"
-#include "library/core/format.h"
+#include "base/value_text.h"
 
 namespace zuvo {
 namespace {
 
 // The rate and period tests of 单利 and 复利; name is the function's name.
-bool RateAndPeriodsHold(const std::u16string& name, double rate, double periods) {
+bool RateAndPeriodsHold(const std::u16string& name, double rate, double periods, EvalContext& context) {
   bool ok = true;
   if (!(rate > 0)) {
-    AddError(name + u"(本金,利率,计息期数)的第二个参数利率不为正数,故无法计算！");
+    context.AddError(name + u"(本金,利率,计息期数)的第二个参数利率不为正数,故无法计算！");
     ok = false;
   }
   if (!(periods > 0)) {
-    AddError(name + u"(本金,利率,计息期数)的第三个参数计息期数不为正数,故无法计算！");
+    context.AddError(name + u"(本金,利率,计息期数)的第三个参数计息期数不为正数,故无法计算！");
     ok = false;
   }
   return ok;
@@ -26,23 +26,23 @@ bool RateAndPeriodsHold(const std::u16string& name, double rate, double periods)
 
 }  // namespace
 
-Value SimpleInterest(const Value& principal, double rate, double periods) {
-  if (!RateAndPeriodsHold(u"单利", rate, periods)) return Value::Empty();
+Value SimpleInterest(const Value& principal, double rate, double periods, EvalContext& context) {
+  if (!RateAndPeriodsHold(u"单利", rate, periods, context)) return Value::Empty();
   const double factor = rate * periods + 1;
   return principal.Map([factor](double p) { return p * factor; });
 }
 
-Value CompoundInterest(const Value& principal, double rate, double periods) {
-  if (!RateAndPeriodsHold(u"复利", rate, periods)) return Value::Empty();
+Value CompoundInterest(const Value& principal, double rate, double periods, EvalContext& context) {
+  if (!RateAndPeriodsHold(u"复利", rate, periods, context)) return Value::Empty();
   const double factor = RealPower(rate + 1, periods);
   return principal.Map([factor](double p) { return p * factor; });
 }
 
-Value Discount(const Value& base, const Value& current, int decimals) {
+Value Discount(const Value& base, const Value& current, EvalContext& context) {
   const std::u16string head = u"折扣(原值,现值)的";
   if (base.Rows() != current.Rows() || base.Columns() != current.Columns()) {
-    AddError(u"折扣(原值,现值)中的原值" + ValueToText(base, decimals) + u"与现值" +
-             ValueToText(current, decimals) + u"不符合计算折扣的要求，无法计算折扣！");
+    context.AddError(u"折扣(原值,现值)中的原值" + ValueToText(base, context) + u"与现值" +
+             ValueToText(current, context) + u"不符合计算折扣的要求，无法计算折扣！");
     return Value::Empty();
   }
   Value out = base;
@@ -51,7 +51,7 @@ Value Discount(const Value& base, const Value& current, int decimals) {
     if (o > 0 && k > 0) {
       const double rate = (o - k) / o;
       if (rate < 0 || rate > 1) {
-        AddError(u"折扣(原值,现值)的计算结果必须在0到1之间！");
+        context.AddError(u"折扣(原值,现值)的计算结果必须在0到1之间！");
         return Value::Empty();
       }
       out.Cell(i) = rate;
@@ -61,27 +61,27 @@ Value Discount(const Value& base, const Value& current, int decimals) {
     // of another kind with its place.
     std::u16string base_text, current_text;
     if (base.IsNumber()) {
-      base_text = ValueToText(base, decimals);
-      current_text = ValueToText(current, decimals);
+      base_text = ValueToText(base, context);
+      current_text = ValueToText(current, context);
     } else {
       const auto columns = static_cast<std::size_t>(base.Columns());
       const auto row = static_cast<long long>(i / columns) + 1;
       const auto column = static_cast<long long>(i % columns) + 1;
       std::u16string place;
       switch (base.GetKind()) {
-        case kVector: place = u"向量的第" + DecimalText(row) + u"个分量"; break;
-        case kArray: place = u"数组的第" + DecimalText(column) + u"个项"; break;
+        case Kind::kVector: place = u"向量的第" + DecimalText(row) + u"个分量"; break;
+        case Kind::kArray: place = u"数组的第" + DecimalText(column) + u"个项"; break;
         default: place = u"矩阵的第" + DecimalText(row) + u"行第" + DecimalText(column) + u"列";
       }
-      base_text = place + FixedText(o, decimals);
-      current_text = place + FixedText(k, decimals);
+      base_text = place + FixedText(o, context);
+      current_text = place + FixedText(k, context);
     }
     if (!(o > 0) && !(k > 0))
-      AddError(head + u"原值" + base_text + u"和现值" + current_text + u"都不是正数，故无法计算！");
+      context.AddError(head + u"原值" + base_text + u"和现值" + current_text + u"都不是正数，故无法计算！");
     else if (!(o > 0))
-      AddError(head + u"原值" + base_text + u"不是正数，故无法计算！");
+      context.AddError(head + u"原值" + base_text + u"不是正数，故无法计算！");
     else
-      AddError(head + u"现值" + current_text + u"不是正数，故无法计算！");
+      context.AddError(head + u"现值" + current_text + u"不是正数，故无法计算！");
     return Value::Empty();
   }
   return out;
@@ -91,19 +91,20 @@ Value Discount(const Value& base, const Value& current, int decimals) {
 namespace {
 std::optional<Value> CallInterest(const CallArgs& args, const std::u16string& rate_message,
                                   const std::u16string& periods_message,
-                                  Value (*operation)(const Value&, double, double)) {
+                                  Value (*operation)(const Value&, double, double, EvalContext&)) {
+  EvalContext& context = args.context;
   if (args.values.size() != 3) return std::nullopt;
   bool ok = true;
   if (!args.values[1].IsNumber()) {
-    AddError(rate_message);
+    context.AddError(rate_message);
     ok = false;
   }
   if (!args.values[2].IsNumber()) {
-    AddError(periods_message);
+    context.AddError(periods_message);
     ok = false;
   }
   if (!ok) return std::nullopt;
-  return operation(args.values[0], args.values[1].First(), args.values[2].First());
+  return operation(args.values[0], args.values[1].First(), args.values[2].First(), context);
 }
 }  // namespace
 
@@ -121,7 +122,7 @@ std::optional<Value> CallCompoundInterest(const CallArgs& args) {
 
 std::optional<Value> CallDiscount(const CallArgs& args) {
   if (args.values.size() != 2) return std::nullopt;
-  return Discount(args.values[0], args.values[1], args.decimals);
+  return Discount(args.values[0], args.values[1], args.context);
 }
 
 }  // namespace zuvo

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "engine/errors.h"
+#include "base/context.h"
 #include "library/calls.h"
-#include "library/core/format.h"
+#include "base/value_text.h"
 
 namespace zuvo {
 namespace {
@@ -17,8 +17,8 @@ std::u16string LogarithmPlace(const Value& v, std::size_t i) {
   const auto row = static_cast<long long>(i / columns) + 1;
   const auto column = static_cast<long long>(i % columns) + 1;
   switch (v.GetKind()) {
-    case kVector: return u"向量的第" + DecimalText(row) + u"项";
-    case kArray: return u"数组的第" + DecimalText(column) + u"项";
+    case Kind::kVector: return u"向量的第" + DecimalText(row) + u"项";
+    case Kind::kArray: return u"数组的第" + DecimalText(column) + u"项";
     default: return u"矩阵的第" + DecimalText(row) + u"行第" + DecimalText(column) + u"列";
   }
 }
@@ -42,16 +42,16 @@ double CubeRootOf(double x) {
 
 }  // namespace
 
-Value Logarithm(const Value& base, const Value& x, int decimals) {
+Value Logarithm(const Value& base, const Value& x, EvalContext& context) {
   const std::u16string head = u"对数(底数,真数)的参数";
   if (base.GetKind() != x.GetKind()) {
-    AddError(head + u"底数" + ValueToText(base, decimals) + u"和参数真数" +
-             ValueToText(x, decimals) + u"的数据类型不匹配，故无法继续计算！");
+    context.AddError(head + u"底数" + ValueToText(base, context) + u"和参数真数" +
+             ValueToText(x, context) + u"的数据类型不匹配，故无法继续计算！");
     return Value::Zero();
   }
   if (base.Rows() != x.Rows() || base.Columns() != x.Columns()) {
-    AddError(head + u"底数" + ValueToText(base, decimals) + u"和参数真数" +
-             ValueToText(x, decimals) + u"的行数或列数不相同，故无法继续计算！");
+    context.AddError(head + u"底数" + ValueToText(base, context) + u"和参数真数" +
+             ValueToText(x, context) + u"的行数或列数不相同，故无法继续计算！");
     return Value::Zero();
   }
   const bool number = base.IsNumber();
@@ -64,15 +64,15 @@ Value Logarithm(const Value& base, const Value& x, int decimals) {
       // A number is written whole (negative ones in parentheses), an element
       // with its place.
       const std::u16string base_text =
-          number ? ValueToText(base, decimals) : LogarithmPlace(base, i) + FixedText(b, decimals);
+          number ? ValueToText(base, context) : LogarithmPlace(base, i) + FixedText(b, context);
       const std::u16string true_text =
-          number ? ValueToText(x, decimals) : LogarithmPlace(x, i) + FixedText(a, decimals);
+          number ? ValueToText(x, context) : LogarithmPlace(x, i) + FixedText(a, context);
       if (bad_base)
-        AddError(head + u"底数" + base_text + u"是非正数，不符合底数取值范围，故无法计算！");
+        context.AddError(head + u"底数" + base_text + u"是非正数，不符合底数取值范围，故无法计算！");
       if (bad_true)
-        AddError(head + u"真数" + true_text + u"是非正数，不符合真数取值范围，故无法计算！");
+        context.AddError(head + u"真数" + true_text + u"是非正数，不符合真数取值范围，故无法计算！");
       if (base_one)
-        AddError(head + u"底数" + base_text + u"是1而真数" + true_text +
+        context.AddError(head + u"底数" + base_text + u"是1而真数" + true_text +
                  u"不是1，不符合底数取值范围，故无法计算！");
       return Value::Zero();
     }
@@ -81,7 +81,7 @@ Value Logarithm(const Value& base, const Value& x, int decimals) {
   return out;
 }
 
-Value SquareRoot(const Value& x, int decimals) {
+Value SquareRoot(const Value& x, EvalContext& context) {
   Value out = x;
   for (std::size_t i = 0; i < x.Size(); ++i) {
     const double e = x.Cell(i);
@@ -92,16 +92,16 @@ Value SquareRoot(const Value& x, int decimals) {
     const auto columns = static_cast<std::size_t>(x.Columns());
     const auto row = static_cast<long long>(i / columns) + 1;
     const auto column = static_cast<long long>(i % columns) + 1;
-    const std::u16string text = FixedText(e, decimals);
+    const std::u16string text = FixedText(e, context);
     std::u16string where;
     switch (x.GetKind()) {
-      case kNumber: where = u"数字x=" + text; break;
-      case kVector: where = u"向量x的第" + DecimalText(row) + u"个分量" + text; break;
-      case kArray: where = u"数组x的第" + DecimalText(column) + u"项" + text; break;
+      case Kind::kNumber: where = u"数字x=" + text; break;
+      case Kind::kVector: where = u"向量x的第" + DecimalText(row) + u"个分量" + text; break;
+      case Kind::kArray: where = u"数组x的第" + DecimalText(column) + u"项" + text; break;
       default:
         where = u"矩阵x的第" + DecimalText(row) + u"行第" + DecimalText(column) + u"列的项" + text;
     }
-    AddError(u"开平方(x)的参数" + where + u"不为正数，故无法计算开平方(x)！");
+    context.AddError(u"开平方(x)的参数" + where + u"不为正数，故无法计算开平方(x)！");
     return Value::Zero();
   }
   return out;
@@ -122,11 +122,11 @@ Value Cube(const Value& x) {
 // Adapters: the dispatch makes no kind tests for these functions.
 std::optional<Value> CallLogarithm(const CallArgs& args) {
   if (args.values.size() != 2) return std::nullopt;
-  return Logarithm(args.values[0], args.values[1], args.decimals);
+  return Logarithm(args.values[0], args.values[1], args.context);
 }
 std::optional<Value> CallSquareRoot(const CallArgs& args) {
   if (args.values.size() != 1) return std::nullopt;
-  return SquareRoot(args.values[0], args.decimals);
+  return SquareRoot(args.values[0], args.context);
 }
 std::optional<Value> CallCubeRoot(const CallArgs& args) {
   if (args.values.size() != 1) return std::nullopt;

@@ -2,7 +2,8 @@
 // Each keeps the shape of its argument.
 #pragma once
 
-#include "engine/value.h"
+#include "base/context.h"
+#include "base/value.h"
 
 namespace zuvo {
 
@@ -11,10 +12,10 @@ namespace zuvo {
 // and not 1 unless its true number is 1 too (then the result is 1); every
 // true number > 0. The first failing place adds its message (or two) and
 // gives the zero number.
-Value Logarithm(const Value& base, const Value& x, int decimals);
+Value Logarithm(const Value& base, const Value& x, EvalContext& context);
 // The square root of every element; zero gives zero, and the first negative
 // (or not-a-number) element adds its message and gives the zero number.
-Value SquareRoot(const Value& x, int decimals);
+Value SquareRoot(const Value& x, EvalContext& context);
 // The real cube root of every element, negative ones included.
 Value CubeRoot(const Value& x);
 // Every element multiplied by itself (entry by entry, not a matrix product).

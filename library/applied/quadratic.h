@@ -3,14 +3,15 @@
 // test the result is the empty value.
 #pragma once
 
-#include "engine/value.h"
+#include "base/context.h"
+#include "base/value.h"
 
 namespace zuvo {
 
 // The three-coefficient form: a, b and c must each be a number and a not 0.
-Value QuadraticRoots(const Value& a, const Value& b, const Value& c);
+Value QuadraticRoots(const Value& a, const Value& b, const Value& c, EvalContext& context);
 // The array form: the first three cells of row 1 of a value with three
 // columns are a, b and c.
-Value QuadraticRootsOfArray(const Value& coefficients);
+Value QuadraticRootsOfArray(const Value& coefficients, EvalContext& context);
 
 }  // namespace zuvo

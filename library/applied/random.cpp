@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "engine/errors.h"
+#include "base/context.h"
 #include "library/calls.h"
-#include "library/core/format.h"
+#include "base/value_text.h"
 
 namespace zuvo {
 namespace {
@@ -59,10 +59,10 @@ std::uint64_t RandomBits() {
 
 double RandomUnit() { return std::ldexp(static_cast<double>(RandomBits() >> 11), -53); }
 
-Value RandomFill(int columns, int rows, std::u16string_view type) {
+Value RandomFill(int columns, int rows, std::u16string_view type, EvalContext& context) {
   const NumberType kind = TypeOf(type);
   if (kind == NumberType::kUnknown) {
-    AddError(u"随机数(数的类型/长,宽,数的类型)的数的类型既不是整数也不是实数，故无法计算！");
+    context.AddError(u"随机数(数的类型/长,宽,数的类型)的数的类型既不是整数也不是实数，故无法计算！");
     return Value::Zero();
   }
   Value out = Value::Shaped(rows, columns);
@@ -73,10 +73,10 @@ Value RandomFill(int columns, int rows, std::u16string_view type) {
 }
 
 Value RandomFillRange(int columns, int rows, double least, double greatest,
-                      std::u16string_view type) {
+                      std::u16string_view type, EvalContext& context) {
   const NumberType kind = TypeOf(type);
   if (kind == NumberType::kUnknown) {
-    AddError(u"随机数(长,宽,最小数,最大数,数的类型)的数的类型既不是整数也不是实数，故无法计算！");
+    context.AddError(u"随机数(长,宽,最小数,最大数,数的类型)的数的类型既不是整数也不是实数，故无法计算！");
     return Value::Zero();
   }
   // Real numbers fill [least, end), whole ones are floored from [least, end).
@@ -100,22 +100,22 @@ Value RandomFillRange(int columns, int rows, double least, double greatest,
 namespace {
 
 // Reads an argument; a reading that adds its own messages fails the call.
-bool Read(const std::u16string& text, bool as_expression, int decimals, Value& out) {
-  const std::size_t before = ErrorCount();
-  out = as_expression ? ReadExpression(text, decimals) : ReadLiteral(text);
-  return ErrorCount() == before;
+bool Read(const std::u16string& text, bool as_expression, EvalContext& context, Value& out) {
+  const std::size_t before = context.ErrorCount();
+  out = as_expression ? context.Reader().ReadOperators(text, context) : context.Reader().ReadLiteral(text, context);
+  return context.ErrorCount() == before;
 }
 
 // 长 or 宽: a whole number from 1 to 100.
-bool SizeHolds(const Value& v, int k, const std::u16string& head, int decimals) {
+bool SizeHolds(const Value& v, int k, const std::u16string& head, EvalContext& context) {
   const double x = v.First();
   if (!v.IsNumber() || !IsWhole(x) || x <= 0) {
-    AddError(head + u"的第" + DecimalText(k) + u"个参数" + ValueToText(v, decimals) +
+    context.AddError(head + u"的第" + DecimalText(k) + u"个参数" + ValueToText(v, context) +
              u"不是正整数，故无法计算！");
     return false;
   }
   if (x > kMaxDim) {
-    AddError(head + u"的第" + DecimalText(k) + u"个参数" + ValueToText(v, decimals) +
+    context.AddError(head + u"的第" + DecimalText(k) + u"个参数" + ValueToText(v, context) +
              u"大于100，结果最多只能有100行100列，故无法计算！");
     return false;
   }
@@ -125,43 +125,43 @@ bool SizeHolds(const Value& v, int k, const std::u16string& head, int decimals) 
 }  // namespace
 
 std::optional<Value> CallRandom(const CallArgs& args) {
-  const int d = args.decimals;
+  EvalContext& context = args.context;
   const std::size_t count = args.texts.size();
-  if (count == 1) return RandomFill(1, 1, args.texts[0]);
+  if (count == 1) return RandomFill(1, 1, args.texts[0], context);
   if (count == 3) {
     const std::u16string head = u"随机数(长,宽,整数或实数)";
     Value size[2];
     bool ok = true;
     for (int k = 0; k < 2; ++k)
-      if (Read(args.texts[k], false, d, size[k]))
-        ok = SizeHolds(size[k], k + 1, head, d) && ok;
+      if (Read(args.texts[k], false, context, size[k]))
+        ok = SizeHolds(size[k], k + 1, head, context) && ok;
       else
         ok = false;
     if (!ok) return std::nullopt;
     return RandomFill(static_cast<int>(size[0].First()), static_cast<int>(size[1].First()),
-                      args.texts[2]);
+                      args.texts[2], context);
   }
   if (count == 5) {
     const std::u16string head = u"随机数(长,宽,最小数,最大数,整数或实数)";
     Value v[4];
     bool read = true, numbers = true;
     for (int k = 0; k < 4; ++k) {
-      if (!Read(args.texts[k], true, d, v[k])) {
+      if (!Read(args.texts[k], true, context, v[k])) {
         read = false;
         continue;
       }
       if (!v[k].IsNumber()) {
-        AddError(head + u"的第" + DecimalText(k + 1) + u"个参数" + ValueToText(v[k], d) +
+        context.AddError(head + u"的第" + DecimalText(k + 1) + u"个参数" + ValueToText(v[k], context) +
                  u"不是数字，故无法计算！");
         numbers = false;
       }
     }
     if (!read || !numbers) return std::nullopt;
-    bool ok = SizeHolds(v[0], 1, head, d);
-    ok = SizeHolds(v[1], 2, head, d) && ok;
+    bool ok = SizeHolds(v[0], 1, head, context);
+    ok = SizeHolds(v[1], 2, head, context) && ok;
     if (!ok) return std::nullopt;
     return RandomFillRange(static_cast<int>(v[0].First()), static_cast<int>(v[1].First()),
-                           v[2].First(), v[3].First(), args.texts[4]);
+                           v[2].First(), v[3].First(), args.texts[4], context);
   }
   return std::nullopt;
 }

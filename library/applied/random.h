@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/value.h"
+#include "base/context.h"
+#include "base/value.h"
 
 namespace zuvo {
 
@@ -22,11 +23,11 @@ std::uint64_t RandomBits();
 // rounding down to a double), "实数" real numbers. Other type texts add a
 // message and give the zero number. Callers keep rows and columns within
 // 1..100.
-Value RandomFill(int columns, int rows, std::u16string_view type);
+Value RandomFill(int columns, int rows, std::u16string_view type, EvalContext& context);
 // The same from a range: "实数" draws from [least, greatest), "整数" the whole
 // numbers floor(r (greatest - least + 1) + least), so for whole bounds every
 // number from least to greatest inclusive is equally likely.
 Value RandomFillRange(int columns, int rows, double least, double greatest,
-                      std::u16string_view type);
+                      std::u16string_view type, EvalContext& context);
 
 }  // namespace zuvo

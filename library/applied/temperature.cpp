@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/errors.h"
+#include "base/context.h"
 #include "library/calls.h"
-#include "library/core/format.h"
+#include "base/value_text.h"
 
 namespace zuvo {
 namespace {
@@ -51,17 +51,17 @@ double FromKelvin(int scale, double k) {
 }  // namespace
 
 Value ConvertTemperature(std::u16string_view from, std::u16string_view to, const Value& x,
-                         int decimals) {
-  if (from.empty()) AddError(kCall + u"的第一个参数不能为空！");
-  if (to.empty()) AddError(kCall + u"的第二个参数不能为空！");
+                         EvalContext& context) {
+  if (from.empty()) context.AddError(kCall + u"的第一个参数不能为空！");
+  if (to.empty()) context.AddError(kCall + u"的第二个参数不能为空！");
   if (from.empty() || to.empty()) return Value::Zero();
   const int source = ScaleNumber(from), target = ScaleNumber(to);
   if (source == 0 || target == 0) {
-    AddError(kCall + u"的前两项每项只能从摄氏度、华氏度、开尔文、兰金这四个里面选择1个！");
+    context.AddError(kCall + u"的前两项每项只能从摄氏度、华氏度、开尔文、兰金这四个里面选择1个！");
     return Value::Zero();
   }
   if (source == target) {
-    AddError(kCall + u"的原温度类型和转换后温度类型相同，所以无需进行转换！");
+    context.AddError(kCall + u"的原温度类型和转换后温度类型相同，所以无需进行转换！");
     return x;
   }
   const Scale& scale = kScales[source - 1];
@@ -70,10 +70,10 @@ Value ConvertTemperature(std::u16string_view from, std::u16string_view to, const
     const double t = x.Cell(i);
     if (t < scale.lowest) {  // false for not-a-number, which passes on unchanged
       const auto columns = static_cast<std::size_t>(x.Columns());
-      AddError(u"温度转换(" + std::u16string(scale.name) + u",摄氏度/华氏度/开尔文/兰金,x)中的x第" +
+      context.AddError(u"温度转换(" + std::u16string(scale.name) + u",摄氏度/华氏度/开尔文/兰金,x)中的x第" +
                DecimalText(static_cast<long long>(i / columns) + 1) + u"行第" +
                DecimalText(static_cast<long long>(i % columns) + 1) + u"列的项" +
-               FixedText(t, decimals) + u"不符合" + std::u16string(scale.name) + u"取值范围" +
+               FixedText(t, context) + u"不符合" + std::u16string(scale.name) + u"取值范围" +
                std::u16string(scale.range) + u"，故无法计算！");
       return Value::Zero();
     }
@@ -85,7 +85,7 @@ Value ConvertTemperature(std::u16string_view from, std::u16string_view to, const
 // Adapter: the two scale names arrive as raw texts, x as a literal.
 std::optional<Value> CallConvertTemperature(const CallArgs& args) {
   if (args.texts.size() != 3 || args.values.size() != 3) return std::nullopt;
-  return ConvertTemperature(args.texts[0], args.texts[1], args.values[2], args.decimals);
+  return ConvertTemperature(args.texts[0], args.texts[1], args.values[2], args.context);
 }
 
 }  // namespace zuvo

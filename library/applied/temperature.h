@@ -3,7 +3,8 @@
 
 #include <string_view>
 
-#include "engine/value.h"
+#include "base/context.h"
+#include "base/value.h"
 
 namespace zuvo {
 
@@ -13,6 +14,6 @@ namespace zuvo {
 // and the zero number; a not-a-number element stays not-a-number. When both
 // names are the same scale the message says so and x comes back unchanged.
 Value ConvertTemperature(std::u16string_view from, std::u16string_view to, const Value& x,
-                         int decimals);
+                         EvalContext& context);
 
 }  // namespace zuvo

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/errors.h"
-#include "library/core/format.h"
+#include "base/context.h"
+#include "base/value_text.h"
 
 namespace zuvo {
 namespace {
@@ -12,8 +12,8 @@ bool SameShape(const Value& a, const Value& b) {
   return a.Rows() == b.Rows() && a.Columns() == b.Columns();
 }
 
-Value Mismatch(const Value& left, const Value& right, int d) {
-  AddError(ValueToText(left, d) + u"和" + ValueToText(right, d) + u"不符合相乘条件，无法相乘。");
+Value Mismatch(const Value& left, const Value& right, EvalContext& context) {
+  context.AddError(ValueToText(left, context) + u"和" + ValueToText(right, context) + u"不符合相乘条件，无法相乘。");
   return Value::Empty();
 }
 
@@ -34,8 +34,8 @@ Value GridProduct(const Value& left, const Value& right) {
   return out;
 }
 
-Value CrossProduct(const Value& v, const Value& w, int d) {
-  if (v.Rows() != w.Rows()) return Mismatch(v, w, d);
+Value CrossProduct(const Value& v, const Value& w, EvalContext& context) {
+  if (v.Rows() != w.Rows()) return Mismatch(v, w, context);
   const int n = v.Rows();
   if (n == 2) return Value::Number(v.Cell(0) * w.Cell(1) - v.Cell(1) * w.Cell(0));
   if (n == 3) {
@@ -45,13 +45,13 @@ Value CrossProduct(const Value& v, const Value& w, int d) {
     out.Cell(2) = v.Cell(0) * w.Cell(1) - v.Cell(1) * w.Cell(0);
     return out;
   }
-  AddError(u"本软件不支持3维以上的向量叉乘。");
+  context.AddError(u"本软件不支持3维以上的向量叉乘。");
   return Value::Empty();
 }
 
 }  // namespace
 
-Value AddOrSubtract(const Value& left, const Value& right, AddOp op, int d) {
+Value AddOrSubtract(const Value& left, const Value& right, AddOp op, EvalContext& context) {
   const bool left_empty = left.IsEmpty(), right_empty = right.IsEmpty();
   if (left_empty && !right_empty) return op == AddOp::kAdd ? right : Negate(right);
   if (right_empty && !left_empty) return left;
@@ -62,52 +62,52 @@ Value AddOrSubtract(const Value& left, const Value& right, AddOp op, int d) {
       out.Cell(i) = op == AddOp::kAdd ? left.Cell(i) + right.Cell(i) : left.Cell(i) - right.Cell(i);
     return out;
   }
-  AddError(ValueToText(left, d) + u"和" + ValueToText(right, d) + u"不符合相加条件，无法相加。");
+  context.AddError(ValueToText(left, context) + u"和" + ValueToText(right, context) + u"不符合相加条件，无法相加。");
   return Value::Empty();
 }
 
-Value Product(const Value& left, const Value& right, int d) {
+Value Product(const Value& left, const Value& right, EvalContext& context) {
   if (left.IsEmpty() || right.IsEmpty()) return Value::Zero();
   const Kind lk = left.GetKind(), rk = right.GetKind();
-  if (lk == kNumber) return Scale(right, left.First());
-  if (rk == kNumber) return Scale(left, right.First());
+  if (lk == Kind::kNumber) return Scale(right, left.First());
+  if (rk == Kind::kNumber) return Scale(left, right.First());
   switch (lk) {
-    case kVector:
-      if (rk == kVector) return CrossProduct(left, right, d);
-      if (rk == kArray) return GridProduct(left, right);
-      return Mismatch(left, right, d);
-    case kMatrix:
-      if ((rk == kVector || rk == kMatrix) && left.Columns() == right.Rows()) return GridProduct(left, right);
-      return Mismatch(left, right, d);
-    case kArray:
-      if (rk == kVector && left.Columns() == right.Rows()) return GridProduct(left, right);
-      if (rk == kArray) {
-        AddError(u"被乘数" + ValueToText(left, d) + u"和" + ValueToText(right, d) + u"为数组，无法计算！");
+    case Kind::kVector:
+      if (rk == Kind::kVector) return CrossProduct(left, right, context);
+      if (rk == Kind::kArray) return GridProduct(left, right);
+      return Mismatch(left, right, context);
+    case Kind::kMatrix:
+      if ((rk == Kind::kVector || rk == Kind::kMatrix) && left.Columns() == right.Rows()) return GridProduct(left, right);
+      return Mismatch(left, right, context);
+    case Kind::kArray:
+      if (rk == Kind::kVector && left.Columns() == right.Rows()) return GridProduct(left, right);
+      if (rk == Kind::kArray) {
+        context.AddError(u"被乘数" + ValueToText(left, context) + u"和" + ValueToText(right, context) + u"为数组，无法计算！");
         return Value::Empty();
       }
-      return Mismatch(left, right, d);
+      return Mismatch(left, right, context);
     default:
-      return Mismatch(left, right, d);
+      return Mismatch(left, right, context);
   }
 }
 
-Value DotProduct(const Value& left, const Value& right, int d) {
+Value DotProduct(const Value& left, const Value& right, EvalContext& context) {
   if (left.Rows() == 0 || right.Rows() == 0) return Value::Empty();
-  if (!SameShape(left, right)) return Mismatch(left, right, d);
+  if (!SameShape(left, right)) return Mismatch(left, right, context);
   double sum = 0;
   for (std::size_t i = 0; i < left.Size(); ++i) sum += left.Cell(i) * right.Cell(i);
   return Value::Number(sum);
 }
 
-Value VectorLength(const Value& v, int d) {
+Value VectorLength(const Value& v, EvalContext& context) {
   switch (v.GetKind()) {
-    case kMatrix:
-      AddError(ValueToText(v, d) + u"是矩阵，不是向量，无法计算向量长度！");
+    case Kind::kMatrix:
+      context.AddError(ValueToText(v, context) + u"是矩阵，不是向量，无法计算向量长度！");
       return Value::Empty();
-    case kNumber:
-      AddError(ValueToText(v, d) + u"是数字，不是向量，无法计算向量长度！");
+    case Kind::kNumber:
+      context.AddError(ValueToText(v, context) + u"是数字，不是向量，无法计算向量长度！");
       return Value::Empty();
-    case kEmpty:
+    case Kind::kEmpty:
       return Value::Empty();
     default: {
       double sum = 0;

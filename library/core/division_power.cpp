@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/errors.h"
-#include "engine/stop.h"
+#include "base/context.h"
+#include "base/context.h"
 #include "library/core/arithmetic.h"
-#include "library/core/format.h"
+#include "base/value_text.h"
 
 namespace zuvo {
 namespace {
@@ -24,47 +24,47 @@ Value Identity(int n) {
   return out;
 }
 
-Value MatrixPowerBySquaring(Value base, std::uint64_t n, int d) {
+Value MatrixPowerBySquaring(Value base, std::uint64_t n, EvalContext& context) {
   Value result = Identity(base.Rows());
-  while (n > 0 && !StopRequested()) {
-    if (n & 1) result = Product(result, base, d);
+  while (n > 0 && !context.StopRequested()) {
+    if (n & 1) result = Product(result, base, context);
     n >>= 1;
-    if (n) base = Product(base, base, d);
+    if (n) base = Product(base, base, context);
   }
   return result;
 }
 
 }  // namespace
 
-Value Divide(const Value& dividend, const Value& divisor, int d) {
+Value Divide(const Value& dividend, const Value& divisor, EvalContext& context) {
   if (!divisor.IsNumber()) {
-    AddError(ValueToText(divisor, d) + u"不是数量，无法相除计算");
+    context.AddError(ValueToText(divisor, context) + u"不是数量，无法相除计算");
     return Value::Empty();
   }
   const double q = divisor.First();
   if (q == 0) {
-    AddError(u"除数不能为0，不然无法计算。");
+    context.AddError(u"除数不能为0，不然无法计算。");
     return Value::Empty();
   }
   return dividend.Map([q](double e) { return e / q; });
 }
 
-Value Remainder(const Value& dividend, const Value& modulus, int d) {
+Value Remainder(const Value& dividend, const Value& modulus, EvalContext& context) {
   if (!IsWhole(dividend.First())) {
-    AddError(u"被取余数不能为非整数，不然无法计算。");
+    context.AddError(u"被取余数不能为非整数，不然无法计算。");
     return Value::Empty();
   }
   if (!modulus.IsNumber()) {
-    AddError(ValueToText(modulus, d) + u"不是数量，无法取余计算");
+    context.AddError(ValueToText(modulus, context) + u"不是数量，无法取余计算");
     return Value::Empty();
   }
   const double m = modulus.First();
   if (!IsWhole(m)) {
-    AddError(u"取余数不能为非整数，不然无法计算。");
+    context.AddError(u"取余数不能为非整数，不然无法计算。");
     return Value::Empty();
   }
   if (m == 0) {
-    AddError(u"取余数不能为0，不然无法计算。");
+    context.AddError(u"取余数不能为0，不然无法计算。");
     return Value::Empty();
   }
   // The quotient is floored in double precision, so it never leaves a range.
@@ -96,57 +96,57 @@ double RealPower(double b, double n) {
   return std::pow(b, n);
 }
 
-Value Power(const Value& base, const Value& exponent, int d) {
+Value Power(const Value& base, const Value& exponent, EvalContext& context) {
   if (base.IsEmpty() || exponent.IsEmpty()) return Value::Empty();
   switch (exponent.GetKind()) {
-    case kVector:
-      AddError(ValueToText(exponent, d) + u"是向量，不是实数，不能作为指数！");
+    case Kind::kVector:
+      context.AddError(ValueToText(exponent, context) + u"是向量，不是实数，不能作为指数！");
       return Value::Empty();
-    case kMatrix:
-      AddError(ValueToText(exponent, d) + u"是矩阵，不是实数，不能作为指数！");
+    case Kind::kMatrix:
+      context.AddError(ValueToText(exponent, context) + u"是矩阵，不是实数，不能作为指数！");
       return Value::Empty();
-    case kArray:
-      AddError(ValueToText(exponent, d) + u"是数组，不是实数，不能作为指数！");
+    case Kind::kArray:
+      context.AddError(ValueToText(exponent, context) + u"是数组，不是实数，不能作为指数！");
       return Value::Empty();
     default:
       break;
   }
   const double n = exponent.First();
   const Kind kind = base.GetKind();
-  if (kind == kNumber || kind == kArray)
+  if (kind == Kind::kNumber || kind == Kind::kArray)
     return base.Map([n](double b) { return RealPower(b, n); });
   if (!IsWhole(n) || n < 0) {
-    AddError(ValueToText(exponent, d) +
-             (kind == kVector ? u"是非正整数，不是正整数，不能作为指数！" : u"是非正整数，不是正整数，不能作为指数幂！"));
+    context.AddError(ValueToText(exponent, context) +
+             (kind == Kind::kVector ? u"是非正整数，不是正整数，不能作为指数！" : u"是非正整数，不是正整数，不能作为指数幂！"));
     return Value::Empty();
   }
-  const bool square = kind == kMatrix && base.Rows() == base.Columns();
+  const bool square = kind == Kind::kMatrix && base.Rows() == base.Columns();
   if (n == 0 && square) return Identity(base.Rows());
   if (n <= 1) return base;
   if (square && n > kMaxRepeatedSteps && n < 0x1p63)
-    return MatrixPowerBySquaring(base, static_cast<std::uint64_t>(n), d);
+    return MatrixPowerBySquaring(base, static_cast<std::uint64_t>(n), context);
   if (n > kMaxExponentWithoutShortcut) {
-    AddError(ValueToText(exponent, d) + u"太大了，不能作为向量或矩阵的指数！");
+    context.AddError(ValueToText(exponent, context) + u"太大了，不能作为向量或矩阵的指数！");
     return Value::Empty();
   }
   Value result = base;
   const long steps = static_cast<long>(n) - 1;
-  for (long i = 0; i < steps && !StopRequested(); ++i) result = Product(result, base, d);
+  for (long i = 0; i < steps && !context.StopRequested(); ++i) result = Product(result, base, context);
   return result;
 }
 
-Value FactorialSign(const Value& x, int d) {
+Value FactorialSign(const Value& x, EvalContext& context) {
   if (x.Rows() > 1 || x.Columns() > 1) {
-    AddError(u"阶乘的对象必须是数字，" + ValueToText(x, d) + u"不是数字！");
+    context.AddError(u"阶乘的对象必须是数字，" + ValueToText(x, context) + u"不是数字！");
     return Value::Empty();
   }
   const double v = x.First();
   if (!IsWhole(v) && !std::isinf(v)) {
-    AddError(u"阶乘的对象必须是整数，" + ValueToText(x, d) + u"不是整数！");
+    context.AddError(u"阶乘的对象必须是整数，" + ValueToText(x, context) + u"不是整数！");
     return Value::Empty();
   }
   if (v < 0) {
-    AddError(u"阶乘的对象必须是正数，" + ValueToText(x, d) + u"不是正数！");
+    context.AddError(u"阶乘的对象必须是正数，" + ValueToText(x, context) + u"不是正数！");
     return Value::Empty();
   }
   // From 171! on the product overflows; stop multiplying there.
@@ -156,34 +156,34 @@ Value FactorialSign(const Value& x, int d) {
   return Value::Number(result);
 }
 
-Value DegreeSign(const Value& x, int d) {
+Value DegreeSign(const Value& x, EvalContext& context) {
   if (!x.IsNumber()) {
-    AddError(u"角度符号前面的数据只能是数字，不能是向量、数组和矩阵，而+" + ValueToText(x, d) + u"不是数字数据！");
+    context.AddError(u"角度符号前面的数据只能是数字，不能是向量、数组和矩阵，而+" + ValueToText(x, context) + u"不是数字数据！");
     return Value::Zero();
   }
   return Value::Number(x.First() * 0.017453292519943295);
 }
 
-Value SquareRootSign(const Value& x, int d) {
+Value SquareRootSign(const Value& x, EvalContext& context) {
   Value out = x;
   for (int r = 1; r <= x.Rows(); ++r)
     for (int c = 1; c <= x.Columns(); ++c) {
       const double e = x.At(r, c);
       if (e < 0) {
-        const std::u16string t = FixedText(e, d);
+        const std::u16string t = FixedText(e, context);
         switch (x.GetKind()) {
-          case kNumber:
-            AddError(u"开平方符号不能求取小于0的开平方数字，" + t + u"小于0，故无法计算！");
+          case Kind::kNumber:
+            context.AddError(u"开平方符号不能求取小于0的开平方数字，" + t + u"小于0，故无法计算！");
             break;
-          case kVector:
-            AddError(u"开平方符号不能求取小于0的开平方项，向量的第" + DecimalText(r) + u"个分量" + t + u"小于0，故无法计算！");
+          case Kind::kVector:
+            context.AddError(u"开平方符号不能求取小于0的开平方项，向量的第" + DecimalText(r) + u"个分量" + t + u"小于0，故无法计算！");
             break;
-          case kMatrix:
-            AddError(u"开平方符号不能求取小于0的开平方项，矩阵的第" + DecimalText(r) + u"行第" + DecimalText(c) +
+          case Kind::kMatrix:
+            context.AddError(u"开平方符号不能求取小于0的开平方项，矩阵的第" + DecimalText(r) + u"行第" + DecimalText(c) +
                      u"列的项" + t + u"小于0，故无法计算！");
             break;
           default:
-            AddError(u"开平方符号不能求取小于0的开平方项，数组的第" + DecimalText(c) + u"项" + t + u"小于0，故无法计算！");
+            context.AddError(u"开平方符号不能求取小于0的开平方项，数组的第" + DecimalText(c) + u"项" + t + u"小于0，故无法计算！");
             break;
         }
         return Value::Zero();

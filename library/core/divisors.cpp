@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/errors.h"
+#include "base/context.h"
 #include "library/calls.h"
-#include "library/core/format.h"
+#include "base/value_text.h"
 
 namespace zuvo {
 namespace {
@@ -75,20 +75,20 @@ constexpr ListWords kLcmList{
     u"超出了这个范围，无法计算！"};
 
 std::optional<std::vector<double>> ListNumbers(const std::vector<Value>& values,
-                                               const ListWords& w, int decimals) {
+                                               const ListWords& w, EvalContext& context) {
   std::vector<double> numbers;
   for (const Value& v : values) {
-    const std::u16string t = ValueToText(v, decimals);
-    if (v.GetKind() != kNumber) {
-      AddError(w.not_number_head + t + w.not_number_tail);
+    const std::u16string t = ValueToText(v, context);
+    if (v.GetKind() != Kind::kNumber) {
+      context.AddError(w.not_number_head + t + w.not_number_tail);
       return std::nullopt;
     }
     if (!IsWhole(v.First())) {
-      AddError(w.not_number_head + t + w.not_whole_tail);
+      context.AddError(w.not_number_head + t + w.not_whole_tail);
       return std::nullopt;
     }
     if (!InRange(v.First())) {
-      AddError(w.too_large_head + t + w.too_large_tail);
+      context.AddError(w.too_large_head + t + w.too_large_tail);
       return std::nullopt;
     }
     numbers.push_back(v.First());
@@ -102,46 +102,46 @@ std::vector<double> ItemsOf(const Value& x) {
   return items;
 }
 
-std::optional<Value> Dispatch(const CallArgs& args, Value (*list)(const std::vector<Value>&, int),
-                              Value (*array)(const Value&, int)) {
+std::optional<Value> Dispatch(const CallArgs& args, Value (*list)(const std::vector<Value>&, EvalContext&),
+                              Value (*array)(const Value&, EvalContext&)) {
   if (args.values.empty()) return std::nullopt;
-  if (args.values.size() == 1 && args.values[0].GetKind() == kArray)
-    return array(args.values[0], args.decimals);
-  return list(args.values, args.decimals);
+  if (args.values.size() == 1 && args.values[0].GetKind() == Kind::kArray)
+    return array(args.values[0], args.context);
+  return list(args.values, args.context);
 }
 
 }  // namespace
 
-Value GreatestCommonDivisor(const std::vector<Value>& values, int decimals) {
-  const auto numbers = ListNumbers(values, kGcdList, decimals);
+Value GreatestCommonDivisor(const std::vector<Value>& values, EvalContext& context) {
+  const auto numbers = ListNumbers(values, kGcdList, context);
   if (!numbers) return Value::Zero();
   return Value::Number(static_cast<double>(GcdOf(*numbers)));
 }
 
-Value LeastCommonMultiple(const std::vector<Value>& values, int decimals) {
-  const auto numbers = ListNumbers(values, kLcmList, decimals);
+Value LeastCommonMultiple(const std::vector<Value>& values, EvalContext& context) {
+  const auto numbers = ListNumbers(values, kLcmList, context);
   if (!numbers) return Value::Zero();
   const auto lcm = LcmOf(*numbers);
   if (!lcm) {
-    AddError(u"最小公倍数(x1,...,xn)的结果超过了" + kLimitText + u"，无法精确计算！");
+    context.AddError(u"最小公倍数(x1,...,xn)的结果超过了" + kLimitText + u"，无法精确计算！");
     return Value::Zero();
   }
   return Value::Number(static_cast<double>(*lcm));
 }
 
-Value GreatestCommonDivisorOfArray(const Value& x, int decimals) {
-  if (x.GetKind() != kArray) {
-    AddError(u"最大公约数({...})输入的参数" + ValueToText(x, decimals) + u"不为数组，无法进行计算！");
+Value GreatestCommonDivisorOfArray(const Value& x, EvalContext& context) {
+  if (x.GetKind() != Kind::kArray) {
+    context.AddError(u"最大公约数({...})输入的参数" + ValueToText(x, context) + u"不为数组，无法进行计算！");
     return Value::Zero();
   }
   const std::vector<double> items = ItemsOf(x);
   for (double item : items) {
     if (!IsWhole(item)) {
-      AddError(u"最大公约数({...})数组的项" + FloorText(item) + u"不为整数，无法计算数组的最大公约数！");
+      context.AddError(u"最大公约数({...})数组的项" + FloorText(item) + u"不为整数，无法计算数组的最大公约数！");
       return Value::Zero();
     }
     if (!InRange(item)) {
-      AddError(u"最大公约数({...})数组的项" + FloorText(item) + u"的绝对值超过了" + kLimitText +
+      context.AddError(u"最大公约数({...})数组的项" + FloorText(item) + u"的绝对值超过了" + kLimitText +
                u"，无法计算数组的最大公约数！");
       return Value::Zero();
     }
@@ -149,28 +149,28 @@ Value GreatestCommonDivisorOfArray(const Value& x, int decimals) {
   return Value::Number(static_cast<double>(GcdOf(items)));
 }
 
-Value LeastCommonMultipleOfArray(const Value& x, int decimals) {
-  if (x.GetKind() != kArray) {
-    AddError(u"最小公倍数({...})输入的参数" + ValueToText(x, decimals) +
+Value LeastCommonMultipleOfArray(const Value& x, EvalContext& context) {
+  if (x.GetKind() != Kind::kArray) {
+    context.AddError(u"最小公倍数({...})输入的参数" + ValueToText(x, context) +
              u"不为数组，所以无法进行计算！");
     return Value::Zero();
   }
   const std::vector<double> items = ItemsOf(x);
   for (double item : items) {
     if (!IsWhole(item)) {
-      AddError(u"最小公倍数({...})数组的项" + ValueToText(x, decimals) +
+      context.AddError(u"最小公倍数({...})数组的项" + ValueToText(x, context) +
                u"是实数不是整数，无法进行计算！");
       return Value::Zero();
     }
     if (!InRange(item)) {
-      AddError(u"最小公倍数({...})数组的项" + ValueToText(x, decimals) + u"中有绝对值超过" +
+      context.AddError(u"最小公倍数({...})数组的项" + ValueToText(x, context) + u"中有绝对值超过" +
                kLimitText + u"的数，无法进行计算！");
       return Value::Zero();
     }
   }
   const auto lcm = LcmOf(items);
   if (!lcm) {
-    AddError(u"最小公倍数({...})的结果超过了" + kLimitText + u"，无法精确计算！");
+    context.AddError(u"最小公倍数({...})的结果超过了" + kLimitText + u"，无法精确计算！");
     return Value::Zero();
   }
   return Value::Number(static_cast<double>(*lcm));

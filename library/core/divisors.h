@@ -3,7 +3,8 @@
 
 #include <vector>
 
-#include "engine/value.h"
+#include "base/context.h"
+#include "base/value.h"
 
 namespace zuvo {
 
@@ -16,10 +17,10 @@ inline constexpr double kLargestExactWhole = 9007199254740992.0;  // 2^53
 // first failure gives one message and the zero number.
 //
 // List forms: the values are separate number arguments.
-Value GreatestCommonDivisor(const std::vector<Value>& values, int decimals);
-Value LeastCommonMultiple(const std::vector<Value>& values, int decimals);
+Value GreatestCommonDivisor(const std::vector<Value>& values, EvalContext& context);
+Value LeastCommonMultiple(const std::vector<Value>& values, EvalContext& context);
 // Array forms: the values are the items of one array.
-Value GreatestCommonDivisorOfArray(const Value& x, int decimals);
-Value LeastCommonMultipleOfArray(const Value& x, int decimals);
+Value GreatestCommonDivisorOfArray(const Value& x, EvalContext& context);
+Value LeastCommonMultipleOfArray(const Value& x, EvalContext& context);
 
 }  // namespace zuvo

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/context.h"
 #include "library/calls.h"
 #include "library/core/arithmetic.h"
-#include "library/core/format.h"
+#include "base/value_text.h"
 
 namespace zuvo {
 namespace {
@@ -190,40 +190,40 @@ Value EliminationAdjugate(const Elimination& e) {
   return out;
 }
 
-void ReportNotSquareDeterminant() { AddError(u"行列式的宽和高不相同，无法计算！"); }
+void ReportNotSquareDeterminant(EvalContext& context) { context.AddError(u"行列式的宽和高不相同，无法计算！"); }
 
-void ReportNotSquareAdjugate(const Value& a, int decimals) {
-  AddError(u"矩阵" + ValueToText(a, decimals) + u"不符合转换为伴随矩阵的条件，无法计算。");
+void ReportNotSquareAdjugate(const Value& a, EvalContext& context) {
+  context.AddError(u"矩阵" + ValueToText(a, context) + u"不符合转换为伴随矩阵的条件，无法计算。");
 }
 
 }  // namespace
 
-Value Determinant(const Value& a, int /*decimals*/) {
+Value Determinant(const Value& a, EvalContext& context) {
   if (!IsSquare(a)) {
-    ReportNotSquareDeterminant();
+    ReportNotSquareDeterminant(context);
     return Value::Empty();
   }
   if (a.Rows() <= kCofactorMaxSize) return Value::Number(CofactorDeterminant(a));
   return Value::Number(EliminationDeterminant(Eliminate(a)));
 }
 
-Value IdentityMatrix(const Value& x, int decimals) {
+Value IdentityMatrix(const Value& x, EvalContext& context) {
   const double first = x.First();
   if (!IsWhole(first)) {
-    AddError(u"单位矩阵(x)中的参数x必须为正整数，" + ValueToText(x, decimals) + u"不是正整数。");
+    context.AddError(u"单位矩阵(x)中的参数x必须为正整数，" + ValueToText(x, context) + u"不是正整数。");
     return Value::Empty();
   }
   if (x.Rows() >= 2 || x.Columns() >= 2) {
-    AddError(u"单位矩阵(x)中的参数x必须为正整数，不能是向量或者矩阵" + ValueToText(x, decimals) +
+    context.AddError(u"单位矩阵(x)中的参数x必须为正整数，不能是向量或者矩阵" + ValueToText(x, context) +
              u"不是正整数。");
     return Value::Empty();
   }
   if (first < 0) {
-    AddError(u"单位矩阵(x)中的参数x必须为正整数，" + ValueToText(x, decimals) + u"不是正整数。");
+    context.AddError(u"单位矩阵(x)中的参数x必须为正整数，" + ValueToText(x, context) + u"不是正整数。");
     return Value::Empty();
   }
   if (first > kMaxDim) {
-    AddError(u"单位矩阵(x)中的参数x不能大于100，" + ValueToText(x, decimals) +
+    context.AddError(u"单位矩阵(x)中的参数x不能大于100，" + ValueToText(x, context) +
              u"超出了矩阵最多100行100列的范围。");
     return Value::Empty();
   }
@@ -240,9 +240,9 @@ Value Transpose(const Value& a) {
   return out;
 }
 
-Value Adjugate(const Value& a, int decimals) {
+Value Adjugate(const Value& a, EvalContext& context) {
   if (!IsSquare(a)) {
-    ReportNotSquareAdjugate(a, decimals);
+    ReportNotSquareAdjugate(a, context);
     return Value::Empty();
   }
   // The cofactor of the single entry of a 1 x 1 matrix is the determinant of
@@ -252,40 +252,40 @@ Value Adjugate(const Value& a, int decimals) {
   return EliminationAdjugate(Eliminate(a));
 }
 
-Value Inverse(const Value& a, int decimals) {
+Value Inverse(const Value& a, EvalContext& context) {
   if (!IsSquare(a) || a.Rows() <= kCofactorMaxSize) {
     // Adjugate first, then the determinant: a value that is not square
     // reports both, then the missing inverse.
-    const Value adjugate = Adjugate(a, decimals);
-    const double det = Determinant(a, decimals).First();
+    const Value adjugate = Adjugate(a, context);
+    const double det = Determinant(a, context).First();
     if (det == 0.0) {
-      AddError(u"矩阵" + ValueToText(a, decimals) + u"没有逆矩阵，无法计算。");
+      context.AddError(u"矩阵" + ValueToText(a, context) + u"没有逆矩阵，无法计算。");
       return Value::Empty();
     }
-    return Product(adjugate, Value::Number(1.0 / det), decimals);
+    return Product(adjugate, Value::Number(1.0 / det), context);
   }
   // Singular means a pivot of exactly zero; a determinant that merely
   // underflows does not stop a well-conditioned inverse.
   const Elimination e = Eliminate(a);
   if (e.rank < e.n) {
-    AddError(u"矩阵" + ValueToText(a, decimals) + u"没有逆矩阵，无法计算。");
+    context.AddError(u"矩阵" + ValueToText(a, context) + u"没有逆矩阵，无法计算。");
     return Value::Empty();
   }
   return EliminationInverse(e);
 }
 
 std::optional<Value> CallDeterminant(const CallArgs& args) {
-  return Determinant(args.values.at(0), args.decimals);
+  return Determinant(args.values.at(0), args.context);
 }
 std::optional<Value> CallIdentityMatrix(const CallArgs& args) {
-  return IdentityMatrix(args.values.at(0), args.decimals);
+  return IdentityMatrix(args.values.at(0), args.context);
 }
 std::optional<Value> CallTranspose(const CallArgs& args) { return Transpose(args.values.at(0)); }
 std::optional<Value> CallAdjugate(const CallArgs& args) {
-  return Adjugate(args.values.at(0), args.decimals);
+  return Adjugate(args.values.at(0), args.context);
 }
 std::optional<Value> CallInverse(const CallArgs& args) {
-  return Inverse(args.values.at(0), args.decimals);
+  return Inverse(args.values.at(0), args.context);
 }
 
 }  // namespace zuvo

@@ -1,7 +1,8 @@
 // Matrix algebra: determinant, identity matrix, transpose, adjugate, inverse.
 #pragma once
 
-#include "engine/value.h"
+#include "base/context.h"
+#include "base/value.h"
 
 namespace zuvo {
 
@@ -12,17 +13,17 @@ inline constexpr int kCofactorMaxSize = 8;
 
 // 行列式: the determinant of a square value (a number is its own, the empty
 // value gives 0). Not square: a message and the empty value.
-Value Determinant(const Value& a, int decimals);
+Value Determinant(const Value& a, EvalContext& context);
 // 单位矩阵: the n x n identity for a whole n from 0 to 100 held in x; n = 0
 // gives the empty value. Anything else: a message and the empty value.
-Value IdentityMatrix(const Value& x, int decimals);
+Value IdentityMatrix(const Value& x, EvalContext& context);
 // 转置: rows become columns; every kind, no message.
 Value Transpose(const Value& a);
 // 伴随: the transposed cofactor matrix; a number's adjugate is 1. Not
 // square: a message and the empty value.
-Value Adjugate(const Value& a, int decimals);
+Value Adjugate(const Value& a, EvalContext& context);
 // 求逆: adjugate times the reciprocal of the determinant; a determinant of
 // exactly 0 gives a message and the empty value.
-Value Inverse(const Value& a, int decimals);
+Value Inverse(const Value& a, EvalContext& context);
 
 }  // namespace zuvo

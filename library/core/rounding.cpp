@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/errors.h"
+#include "base/context.h"
 #include "library/calls.h"
-#include "library/core/format.h"
+#include "base/value_text.h"
 
 namespace zuvo {
 namespace {
@@ -31,15 +31,15 @@ std::string Increment(std::string digits) {
 // Turns -0 into +0 so that a zero result never shows a minus sign.
 double PlainZero(double x) { return x + 0.0; }
 
-Value RoundElements(const Value& x, const Value& places, int decimals, const char16_t* what,
+Value RoundElements(const Value& x, const Value& places, EvalContext& context, const char16_t* what,
                     HalfRule rule) {
-  if (places.GetKind() != kNumber) {
-    AddError(ValueToText(places, decimals) + u"不是数字，无法进行" + what + u"计算！");
+  if (places.GetKind() != Kind::kNumber) {
+    context.AddError(ValueToText(places, context) + u"不是数字，无法进行" + what + u"计算！");
     return Value::Empty();
   }
   const double d = places.First();
   if (!IsWhole(d)) {
-    AddError(ValueToText(places, decimals) + u"不是整数，无法进行" + what + u"计算！");
+    context.AddError(ValueToText(places, context) + u"不是整数，无法进行" + what + u"计算！");
     return Value::Empty();
   }
   const long long p = static_cast<long long>(std::clamp(d, -1.0 * kMaxPlaces, 1.0 * kMaxPlaces));
@@ -93,12 +93,12 @@ double RoundDecimal(double x, long long places, HalfRule rule) {
   return PlainZero(x < 0 ? -magnitude : magnitude);
 }
 
-Value OldStyleRound(const Value& x, const Value& places, int decimals) {
-  return RoundElements(x, places, decimals, u"老版舍入", HalfRule::kAwayFromZero);
+Value OldStyleRound(const Value& x, const Value& places, EvalContext& context) {
+  return RoundElements(x, places, context, u"老版舍入", HalfRule::kAwayFromZero);
 }
 
-Value RoundToPlaces(const Value& x, const Value& places, int decimals) {
-  return RoundElements(x, places, decimals, u"舍入", HalfRule::kToEven);
+Value RoundToPlaces(const Value& x, const Value& places, EvalContext& context) {
+  return RoundElements(x, places, context, u"舍入", HalfRule::kToEven);
 }
 
 Value Floor(const Value& x) {
@@ -127,10 +127,10 @@ std::optional<Value> CallFractionalPart(const CallArgs& args) {
   return FractionalPart(args.values.at(0));
 }
 std::optional<Value> CallRoundToPlaces(const CallArgs& args) {
-  return RoundToPlaces(args.values.at(0), args.values.at(1), args.decimals);
+  return RoundToPlaces(args.values.at(0), args.values.at(1), args.context);
 }
 std::optional<Value> CallOldStyleRound(const CallArgs& args) {
-  return OldStyleRound(args.values.at(0), args.values.at(1), args.decimals);
+  return OldStyleRound(args.values.at(0), args.values.at(1), args.context);
 }
 
 }  // namespace zuvo

@@ -1,7 +1,8 @@
 // Rounding and integer parts, element by element on a value of any kind.
 #pragma once
 
-#include "engine/value.h"
+#include "base/context.h"
+#include "base/value.h"
 
 namespace zuvo {
 
@@ -21,8 +22,8 @@ double RoundDecimal(double x, long long places, HalfRule rule);
 // 老式舍入 and 舍入: every element of x rounded to d decimal places, d being
 // the number in `places`; d must be a whole number, otherwise a message and
 // the empty value.
-Value OldStyleRound(const Value& x, const Value& places, int decimals);
-Value RoundToPlaces(const Value& x, const Value& places, int decimals);
+Value OldStyleRound(const Value& x, const Value& places, EvalContext& context);
+Value RoundToPlaces(const Value& x, const Value& places, EvalContext& context);
 
 Value Floor(const Value& x);           // 向下取整
 Value Ceiling(const Value& x);         // 向上取整

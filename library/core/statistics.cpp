@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/errors.h"
+#include "base/context.h"
 #include "library/calls.h"
-#include "library/core/format.h"
+#include "base/value_text.h"
 
 namespace zuvo {
 namespace {
@@ -31,15 +31,15 @@ constexpr Words kDeviation{u"标准差(x1,...,xn)的参数必须都是数字，"
                            u"不是数字，无法继续进行标准差运算！", u"标准差({...})的参数必须是数组，",
                            u"不是数组，无法进行计算！"};
 
-void Report(const char16_t* prefix, const Value& x, const char16_t* suffix, int decimals) {
-  AddError(prefix + ValueToText(x, decimals) + suffix);
+void Report(const char16_t* prefix, const Value& x, const char16_t* suffix, EvalContext& context) {
+  context.AddError(prefix + ValueToText(x, context) + suffix);
 }
 
 // Reports the first argument that is not a number; true when all are numbers.
-bool AllNumbers(const std::vector<Value>& values, const Words& words, int decimals) {
+bool AllNumbers(const std::vector<Value>& values, const Words& words, EvalContext& context) {
   for (const Value& v : values)
-    if (v.GetKind() != kNumber) {
-      Report(words.list_prefix, v, words.list_suffix, decimals);
+    if (v.GetKind() != Kind::kNumber) {
+      Report(words.list_prefix, v, words.list_suffix, context);
       return false;
     }
   return true;
@@ -47,8 +47,8 @@ bool AllNumbers(const std::vector<Value>& values, const Words& words, int decima
 
 // The running extreme is replaced only by a strictly larger (smaller) value.
 template <class Better>
-Value Extreme(const std::vector<Value>& values, const Words& words, int decimals, Better better) {
-  if (!AllNumbers(values, words, decimals)) return Value::Empty();
+Value Extreme(const std::vector<Value>& values, const Words& words, EvalContext& context, Better better) {
+  if (!AllNumbers(values, words, context)) return Value::Empty();
   double best = values.at(0).First();
   for (const Value& v : values)
     if (better(v.First(), best)) best = v.First();
@@ -59,15 +59,15 @@ Value Extreme(const std::vector<Value>& values, const Words& words, int decimals
 // argument, after that argument passed its check; a non-number further along
 // makes those mean calls report before this statistic reports it.
 std::optional<double> PopulationVariance(const std::vector<Value>& values, const Words& words,
-                                         int decimals) {
+                                         EvalContext& context) {
   double sum = 0.0;
   for (const Value& v : values) {
-    if (v.GetKind() != kNumber) {
-      Report(words.list_prefix, v, words.list_suffix, decimals);
+    if (v.GetKind() != Kind::kNumber) {
+      Report(words.list_prefix, v, words.list_suffix, context);
       return std::nullopt;
     }
-    const double m1 = Mean(values, decimals).First();
-    const double m2 = Mean(values, decimals).First();
+    const double m1 = Mean(values, context).First();
+    const double m2 = Mean(values, context).First();
     sum += (v.First() - m1) * (v.First() - m2);
   }
   return sum / static_cast<double>(values.size());
@@ -80,72 +80,72 @@ std::vector<Value> Items(const Value& array) {
   return items;
 }
 
-bool IsArray(const Value& x, const Words& words, int decimals) {
-  if (x.GetKind() == kArray) return true;
-  Report(words.array_prefix, x, words.array_suffix, decimals);
+bool IsArray(const Value& x, const Words& words, EvalContext& context) {
+  if (x.GetKind() == Kind::kArray) return true;
+  Report(words.array_prefix, x, words.array_suffix, context);
   return false;
 }
 
 // One argument, or a first argument that is an array: the array form on that
 // argument alone. Otherwise the list form on all arguments.
-std::optional<Value> Dispatch(const CallArgs& args, Value (*list)(const std::vector<Value>&, int),
-                              Value (*array)(const Value&, int)) {
+std::optional<Value> Dispatch(const CallArgs& args, Value (*list)(const std::vector<Value>&, EvalContext&),
+                              Value (*array)(const Value&, EvalContext&)) {
   const std::vector<Value>& v = args.values;
   if (v.empty()) return std::nullopt;
-  if (v.size() == 1 || v[0].GetKind() == kArray) return array(v[0], args.decimals);
-  return list(v, args.decimals);
+  if (v.size() == 1 || v[0].GetKind() == Kind::kArray) return array(v[0], args.context);
+  return list(v, args.context);
 }
 
 }  // namespace
 
-Value Maximum(const std::vector<Value>& values, int decimals) {
-  return Extreme(values, kMaximum, decimals, [](double a, double b) { return a > b; });
+Value Maximum(const std::vector<Value>& values, EvalContext& context) {
+  return Extreme(values, kMaximum, context, [](double a, double b) { return a > b; });
 }
 
-Value Minimum(const std::vector<Value>& values, int decimals) {
-  return Extreme(values, kMinimum, decimals, [](double a, double b) { return a < b; });
+Value Minimum(const std::vector<Value>& values, EvalContext& context) {
+  return Extreme(values, kMinimum, context, [](double a, double b) { return a < b; });
 }
 
-Value Mean(const std::vector<Value>& values, int decimals) {
-  if (!AllNumbers(values, kMean, decimals)) return Value::Empty();
+Value Mean(const std::vector<Value>& values, EvalContext& context) {
+  if (!AllNumbers(values, kMean, context)) return Value::Empty();
   double sum = 0.0;
   for (const Value& v : values) sum += v.First();
   return Value::Number(sum / static_cast<double>(values.size()));
 }
 
-Value Variance(const std::vector<Value>& values, int decimals) {
-  const std::optional<double> variance = PopulationVariance(values, kVariance, decimals);
+Value Variance(const std::vector<Value>& values, EvalContext& context) {
+  const std::optional<double> variance = PopulationVariance(values, kVariance, context);
   return variance ? Value::Number(*variance) : Value::Empty();
 }
 
-Value StandardDeviation(const std::vector<Value>& values, int decimals) {
-  const std::optional<double> variance = PopulationVariance(values, kDeviation, decimals);
+Value StandardDeviation(const std::vector<Value>& values, EvalContext& context) {
+  const std::optional<double> variance = PopulationVariance(values, kDeviation, context);
   return variance ? Value::Number(std::sqrt(*variance)) : Value::Empty();
 }
 
-Value MaximumOfArray(const Value& x, int decimals) {
-  if (!IsArray(x, kMaximum, decimals)) return Value::Empty();
-  return Maximum(Items(x), decimals);
+Value MaximumOfArray(const Value& x, EvalContext& context) {
+  if (!IsArray(x, kMaximum, context)) return Value::Empty();
+  return Maximum(Items(x), context);
 }
 
-Value MinimumOfArray(const Value& x, int decimals) {
-  if (!IsArray(x, kMinimum, decimals)) return Value::Empty();
-  return Minimum(Items(x), decimals);
+Value MinimumOfArray(const Value& x, EvalContext& context) {
+  if (!IsArray(x, kMinimum, context)) return Value::Empty();
+  return Minimum(Items(x), context);
 }
 
-Value MeanOfArray(const Value& x, int decimals) {
-  if (!IsArray(x, kMean, decimals)) return Value::Zero();
-  return Mean(Items(x), decimals);
+Value MeanOfArray(const Value& x, EvalContext& context) {
+  if (!IsArray(x, kMean, context)) return Value::Zero();
+  return Mean(Items(x), context);
 }
 
-Value VarianceOfArray(const Value& x, int decimals) {
-  if (!IsArray(x, kVariance, decimals)) return Value::Zero();
-  return Variance(Items(x), decimals);
+Value VarianceOfArray(const Value& x, EvalContext& context) {
+  if (!IsArray(x, kVariance, context)) return Value::Zero();
+  return Variance(Items(x), context);
 }
 
-Value StandardDeviationOfArray(const Value& x, int decimals) {
-  if (!IsArray(x, kDeviation, decimals)) return Value::Zero();
-  return StandardDeviation(Items(x), decimals);
+Value StandardDeviationOfArray(const Value& x, EvalContext& context) {
+  if (!IsArray(x, kDeviation, context)) return Value::Zero();
+  return StandardDeviation(Items(x), context);
 }
 
 std::optional<Value> CallMaximum(const CallArgs& args) {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/errors.h"
+#include "base/context.h"
 #include "library/calls.h"
 #include "library/core/arithmetic.h"
-#include "library/core/format.h"
+#include "base/value_text.h"
 
 namespace zuvo {
 namespace {
@@ -93,20 +93,20 @@ double ApplyInverse(InverseTrigFunction f, double x) {
   return std::nan("");
 }
 
-void ReportNotNumber(std::u16string_view name, const Value& x, int decimals) {
-  std::u16string m = u"参数x=" + ValueToText(x, decimals) + u"不为数字，需要注意的是";
+void ReportNotNumber(std::u16string_view name, const Value& x, EvalContext& context) {
+  std::u16string m = u"参数x=" + ValueToText(x, context) + u"不为数字，需要注意的是";
   m += name;
   m += u"(x)的参数必须为数字，不能是向量或者矩阵！";
-  AddError(m);
+  context.AddError(m);
 }
 
 std::optional<Value> CallTrig(TrigFunction f, const CallArgs& args) {
-  if (args.values.size() >= 2) return TrigAngle(f, args.values[0], args.values[1], args.decimals);
-  return Trig(f, args.values.at(0), args.decimals);
+  if (args.values.size() >= 2) return TrigAngle(f, args.values[0], args.values[1], args.context);
+  return Trig(f, args.values.at(0), args.context);
 }
 
 std::optional<Value> CallInverseTrig(InverseTrigFunction f, const CallArgs& args) {
-  return InverseTrig(f, args.values.at(0), args.decimals);
+  return InverseTrig(f, args.values.at(0), args.context);
 }
 
 }  // namespace
@@ -147,49 +147,49 @@ std::u16string_view InverseTrigName(InverseTrigFunction f) {
   return u"";
 }
 
-Value Trig(TrigFunction f, const Value& x, int decimals) {
-  if (x.GetKind() != kNumber) {
-    ReportNotNumber(TrigName(f), x, decimals);
+Value Trig(TrigFunction f, const Value& x, EvalContext& context) {
+  if (x.GetKind() != Kind::kNumber) {
+    ReportNotNumber(TrigName(f), x, context);
     return Value::Empty();
   }
   return Value::Number(Apply(f, x.First()));
 }
 
-Value TrigAngle(TrigFunction f, const Value& x1, const Value& x2, int decimals) {
-  const bool v1 = x1.GetKind() == kVector;
-  const bool v2 = x2.GetKind() == kVector;
+Value TrigAngle(TrigFunction f, const Value& x1, const Value& x2, EvalContext& context) {
+  const bool v1 = x1.GetKind() == Kind::kVector;
+  const bool v2 = x2.GetKind() == Kind::kVector;
   if (!v1 || !v2) {
     std::u16string m;
     if (!v1 && !v2)
-      m = u"参数x1=" + ValueToText(x1, decimals) + u"和参数x2=" + ValueToText(x2, decimals) +
+      m = u"参数x1=" + ValueToText(x1, context) + u"和参数x2=" + ValueToText(x2, context) +
           u"都不为向量，";
     else if (!v1)
-      m = u"参数x1=" + ValueToText(x1, decimals) + u"不为向量，";
+      m = u"参数x1=" + ValueToText(x1, context) + u"不为向量，";
     else
-      m = u"参数x2=" + ValueToText(x2, decimals) + u"不为向量，";
+      m = u"参数x2=" + ValueToText(x2, context) + u"不为向量，";
     m += u"需要注意的是";
     m += TrigName(f);
     m += u"(x1,x2)的两个参数必须为向量，不能是数字或者矩阵！";
-    AddError(m);
+    context.AddError(m);
     return Value::Empty();
   }
   // Vectors of different sizes make the dot product report; its empty result
   // reads as 0, so the angle is taken as a right angle.
-  const double dot = DotProduct(x1, x2, decimals).First();
+  const double dot = DotProduct(x1, x2, context).First();
   const double q =
-      dot / (VectorLength(x1, decimals).First() * VectorLength(x2, decimals).First());
+      dot / (VectorLength(x1, context).First() * VectorLength(x2, context).First());
   if (f == TrigFunction::kCosine) return Value::Number(q);
   return Value::Number(Apply(f, std::acos(q)));
 }
 
-Value InverseTrig(InverseTrigFunction f, const Value& x, int decimals) {
-  if (x.GetKind() != kNumber) {
-    ReportNotNumber(InverseTrigName(f), x, decimals);
+Value InverseTrig(InverseTrigFunction f, const Value& x, EvalContext& context) {
+  if (x.GetKind() != Kind::kNumber) {
+    ReportNotNumber(InverseTrigName(f), x, context);
     return Value::Empty();
   }
   const Domain domain = DomainOf(f);
   if (!domain.accepts(x.First())) {
-    AddError(u"参数x=" + ValueToText(x, decimals) + domain.refusal);
+    context.AddError(u"参数x=" + ValueToText(x, context) + domain.refusal);
     return Value::Empty();
   }
   return Value::Number(ApplyInverse(f, x.First()));

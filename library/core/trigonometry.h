@@ -4,7 +4,8 @@
 
 #include <string_view>
 
-#include "engine/value.h"
+#include "base/context.h"
+#include "base/value.h"
 
 namespace zuvo {
 
@@ -46,12 +47,12 @@ std::u16string_view InverseTrigName(InverseTrigFunction f);
 
 // Number form: f(x) for a number x; any other kind gives a message and the
 // empty value.
-Value Trig(TrigFunction f, const Value& x, int decimals);
+Value Trig(TrigFunction f, const Value& x, EvalContext& context);
 // Two-vector form: f(θ) where θ is the angle between the vectors x1 and x2
 // (余弦 gives cos θ itself). Arguments that are not vectors give one message
 // and the empty value.
-Value TrigAngle(TrigFunction f, const Value& x1, const Value& x2, int decimals);
+Value TrigAngle(TrigFunction f, const Value& x1, const Value& x2, EvalContext& context);
 // Inverse functions of a number, each with its domain check.
-Value InverseTrig(InverseTrigFunction f, const Value& x, int decimals);
+Value InverseTrig(InverseTrigFunction f, const Value& x, EvalContext& context);
 
 }  // namespace zuvo

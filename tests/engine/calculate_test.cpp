@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
-#include "engine/stop.h"
+#include "base/context.h"
+#include "base/context.h"
 #include "engine_test_support.h"
 
 namespace zuvo {
@@ -47,23 +47,23 @@ TEST(FindName, WholeWordsOnly) {
 TEST(SubstituteName, EveryOccurrenceGetsTheValueOfTheContent) {
   ClearErrors();
   std::u16string text = u"x+x*2+x1";
-  SubstituteName(text, u"x", u"1+2", 2);
+  SubstituteName(text, u"x", u"1+2", Ctx(2));
   EXPECT_EQ(S(text), "3.00+3.00*2+x1");
   text = u"x*2";
-  SubstituteName(text, u"x", u"0-3", 2);
+  SubstituteName(text, u"x", u"0-3", Ctx(2));
   EXPECT_EQ(S(text), "(-3.00)*2");
   // A value text that contains the name is not replaced again.
   text = u"a+1";
-  SubstituteName(text, u"a", u"Ha", 0);
+  SubstituteName(text, u"a", u"Ha", Ctx(0));
   EXPECT_EQ(S(text), "10+1");
   EXPECT_EQ(Messages(), Lines{});
   // An empty content replaces the name by nothing.
   text = u"结果0+1";
-  SubstituteName(text, u"结果0", u"", 10);
+  SubstituteName(text, u"结果0", u"", Ctx(10));
   EXPECT_EQ(S(text), "+1");
   // Messages of the content belong to the line.
   text = u"y+y";
-  SubstituteName(text, u"y", u"1/0", 0);
+  SubstituteName(text, u"y", u"1/0", Ctx(0));
   EXPECT_EQ(S(text), "+");
   EXPECT_EQ(Messages(), (Lines{"除数不能为0，不然无法计算。", "除数不能为0，不然无法计算。"}));
   ClearErrors();
@@ -161,21 +161,17 @@ TEST(CalculateAll, ConstantsAreSubstitutedInOrder) {
 
 TEST(CalculateAll, StopRequestEndsTheCalculation) {
   std::atomic<bool> stop{true};
-  SetStopFlag(&stop);
   bool all_correct = true;
-  EXPECT_EQ(Listing("(1)+(1)\n2\n3", {}, &all_correct),
-            (Lines{"算式1错误，错误如下：", "错误1为:计算已被中止。"}));
+  Lines listing;
+  for (const auto& l : CalculateAll(u"(1)+(1)\n2\n3", {}, &all_correct, &stop)) listing.push_back(S(l));
+  EXPECT_EQ(listing, (Lines{"算式1错误，错误如下：", "错误1为:计算已被中止。"}));
   EXPECT_FALSE(all_correct);
-  SetStopFlag(nullptr);
 
-  SetWorkBudget(5);
-  Calculation calculation({});
+  Calculation calculation({}, nullptr, /*work_budget=*/5);
   std::u16string many = u"(1)";
   for (int i = 0; i < 50; ++i) many += u"+(1)";
   EXPECT_EQ(calculation.Line(many).back(), u"错误1为:计算已被中止。");
   EXPECT_TRUE(calculation.Stopped());
-  SetWorkBudget(-1);
-  ClearErrors();
 }
 
 TEST(Calculation, LinesOfOneSessionShareResults) {

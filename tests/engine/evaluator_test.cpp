@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
-#include "engine/stop.h"
+#include "base/context.h"
+#include "base/context.h"
 #include "engine_test_support.h"
-#include "library/core/format.h"
+#include "base/value_text.h"
+#include "engine/formatting.h"
 
 namespace zuvo {
 namespace {
@@ -28,8 +29,8 @@ class EvaluatorTest : public ::testing::Test {
   void SetUp() override { ClearErrors(); }
   void TearDown() override {
     ClearErrors();
-    SetStopFlag(nullptr);
-    SetWorkBudget(-1);
+    TestContext().SetStopFlag(nullptr);
+    TestContext().SetWorkBudget(-1);
   }
 };
 
@@ -163,7 +164,7 @@ TEST_F(EvaluatorTest, ManyGroupsSideBySide) {
 
 TEST_F(EvaluatorTest, StopFlagEndsTheEvaluation) {
   std::atomic<bool> stop{true};
-  SetStopFlag(&stop);
+  TestContext().SetStopFlag(&stop);
   EXPECT_TRUE(Evaluate(u"(1)+(2)", 10).IsEmpty());
   stop = false;
   EXPECT_EQ(Result(u"(1)+(2)"), "3");
@@ -173,12 +174,12 @@ TEST_F(EvaluatorTest, StopFlagEndsTheEvaluation) {
 TEST_F(EvaluatorTest, WorkBudgetBoundsThePasses) {
   std::u16string text = u"(1)";
   for (int i = 1; i < 100; ++i) text += u"+(1)";
-  SetWorkBudget(10);
+  TestContext().SetWorkBudget(10);
   EXPECT_TRUE(Evaluate(text, 10).IsEmpty());
-  EXPECT_TRUE(StopRequested());
-  SetWorkBudget(1000);
+  EXPECT_TRUE(TestContext().StopRequested());
+  TestContext().SetWorkBudget(1000);
   EXPECT_EQ(Result(text), "100");
-  EXPECT_FALSE(StopRequested());
+  EXPECT_FALSE(TestContext().StopRequested());
 }
 
 TEST(ReplaceWithValue, InsertsProductsAroundTheValueAndMovesThePairs) {

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/context.h"
 #include "engine/evaluator.h"
-#include "engine/stop.h"
+#include "base/context.h"
 #include "engine_test_support.h"
-#include "library/applied/formula_binding.h"
+#include "engine/formula_binding.h"
 #include "library/applied/formula_calculus.h"
-#include "library/core/format.h"
+#include "base/value_text.h"
+#include "engine/formatting.h"
 
 namespace zuvo::test {
 namespace {
@@ -234,10 +235,10 @@ TEST(FormulaFunctions, LongWorkStopsWhenAsked) {
   // with the empty value.
   for (const char16_t* line : {u"累加(x,x,1,1000000000)",
                                u"多维积分(多维积分(x*y,x,0,1,y,0,1,0.000001),z,0,1,w,0,1,0.000001)"}) {
-    SetWorkBudget(5000);
+    TestContext().SetWorkBudget(5000);
     ClearErrors();
     const Value v = Evaluate(line, 10);
-    SetWorkBudget(-1);
+    TestContext().SetWorkBudget(-1);
     EXPECT_TRUE(v.IsEmpty()) << S(line);
   }
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/context.h"
 #include "engine_test_support.h"
 
 namespace zuvo {
@@ -46,7 +46,7 @@ TEST_F(LiteralsTest, NumbersInEveryRadixAndWithConstantLetters) {
       {"(-Inf)", -INFINITY},
   };
   for (const auto& c : cases) {
-    const double v = ParseNumber(U(c.text));
+    const double v = ParseNumber(U(c.text), Ctx());
     if (std::isnan(c.value)) EXPECT_TRUE(std::isnan(v)) << c.text;
     else EXPECT_EQ(v, c.value) << c.text;
     EXPECT_EQ(Messages(), Lines{}) << c.text;
@@ -55,10 +55,10 @@ TEST_F(LiteralsTest, NumbersInEveryRadixAndWithConstantLetters) {
 
 TEST_F(LiteralsTest, DecimalDigitsAreCorrectlyRounded) {
   // The digit rule (v = v + d × 10^-k) misses these by one unit in the last place.
-  EXPECT_EQ(ParseNumber(u"0.3"), 0.3);
-  EXPECT_EQ(ParseNumber(u"216.95"), 216.95);
-  EXPECT_EQ(ParseNumber(u"1.15"), 1.15);
-  EXPECT_EQ(ParseNumber(u"0.8333333333333333"), 0.8333333333333333);
+  EXPECT_EQ(ParseNumber(u"0.3", Ctx()), 0.3);
+  EXPECT_EQ(ParseNumber(u"216.95", Ctx()), 216.95);
+  EXPECT_EQ(ParseNumber(u"1.15", Ctx()), 1.15);
+  EXPECT_EQ(ParseNumber(u"0.8333333333333333", Ctx()), 0.8333333333333333);
 }
 
 TEST_F(LiteralsTest, MalformedNumbersNameTheWholeTextAndTheRadix) {
@@ -77,7 +77,7 @@ TEST_F(LiteralsTest, MalformedNumbersNameTheWholeTextAndTheRadix) {
   };
   for (const auto& c : cases) {
     ClearErrors();
-    EXPECT_EQ(ParseNumber(U(c.text)), 0.0) << c.text;
+    EXPECT_EQ(ParseNumber(U(c.text), Ctx()), 0.0) << c.text;
     EXPECT_EQ(Messages(), Lines{c.message}) << c.text;
   }
 }
@@ -113,7 +113,7 @@ TEST_F(LiteralsTest, DataLiteralShapes) {
   };
   for (const auto& c : cases) {
     ClearErrors();
-    const Value v = ParseLiteral(U(c.text));
+    const Value v = ParseLiteral(U(c.text), Ctx());
     EXPECT_EQ(v.Rows(), c.rows) << c.text;
     EXPECT_EQ(v.Columns(), c.columns) << c.text;
     const std::vector<double> cells = Cells(v);
@@ -127,8 +127,8 @@ TEST_F(LiteralsTest, DataLiteralShapes) {
 }
 
 TEST_F(LiteralsTest, EntryWithOneOperatorSignIsReadAsANumber) {
-  const Value v = ParseLiteral(u"<1+2,4>");
-  EXPECT_EQ(v.GetKind(), kVector);
+  const Value v = ParseLiteral(u"<1+2,4>", Ctx());
+  EXPECT_EQ(v.GetKind(), Kind::kVector);
   EXPECT_EQ(v.Cell(0), 0);
   EXPECT_EQ(Messages(), Lines{"1+2不是正确的10进制数。"});
 }
@@ -147,7 +147,7 @@ TEST_F(LiteralsTest, UnpairedLiteralBracketsGiveTheEmptyValue) {
   };
   for (const auto& c : cases) {
     ClearErrors();
-    EXPECT_TRUE(ParseLiteral(U(c.text)).IsEmpty()) << c.text;
+    EXPECT_TRUE(ParseLiteral(U(c.text), Ctx()).IsEmpty()) << c.text;
     EXPECT_EQ(Messages(), c.messages) << c.text;
   }
 }
@@ -165,25 +165,25 @@ TEST_F(LiteralsTest, MoreThan100RowsOrColumnsIsRefused) {
                                  list(u'[', u' ', u']', 100)};
   for (const auto& t : fits) {
     ClearErrors();
-    EXPECT_FALSE(ParseLiteral(t).IsEmpty());
+    EXPECT_FALSE(ParseLiteral(t, Ctx()).IsEmpty());
     EXPECT_EQ(Messages(), Lines{});
   }
   const std::u16string too_big[] = {list(u'<', u',', u'>', 101), list(u'{', u',', u'}', 101),
                                     list(u'[', u' ', u']', 101)};
   for (const auto& t : too_big) {
     ClearErrors();
-    EXPECT_TRUE(ParseLiteral(t).IsEmpty());
+    EXPECT_TRUE(ParseLiteral(t, Ctx()).IsEmpty());
     EXPECT_EQ(Messages(), Lines{"数据超过了100行或100列的上限，无法表示！"});
   }
 }
 
 TEST_F(LiteralsTest, EmptyAndDegenerateTexts) {
-  EXPECT_TRUE(ParseLiteral(u"").IsEmpty());
-  EXPECT_TRUE(ParseLiteral(u"-").IsEmpty());
-  EXPECT_TRUE(ParseLiteral(u"   ").IsEmpty());
-  EXPECT_EQ(ParseLiteral(u"(-").GetKind(), kNumber);
-  EXPECT_EQ(ParseLiteral(u"(-)").GetKind(), kNumber);
-  EXPECT_EQ(ParseLiteral(u"  7 ").First(), 7);
+  EXPECT_TRUE(ParseLiteral(u"", Ctx()).IsEmpty());
+  EXPECT_TRUE(ParseLiteral(u"-", Ctx()).IsEmpty());
+  EXPECT_TRUE(ParseLiteral(u"   ", Ctx()).IsEmpty());
+  EXPECT_EQ(ParseLiteral(u"(-", Ctx()).GetKind(), Kind::kNumber);
+  EXPECT_EQ(ParseLiteral(u"(-)", Ctx()).GetKind(), Kind::kNumber);
+  EXPECT_EQ(ParseLiteral(u"  7 ", Ctx()).First(), 7);
   EXPECT_EQ(Messages(), Lines{});
 }
 

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/context.h"
 #include "engine_test_support.h"
-#include "library/core/format.h"
+#include "base/value_text.h"
+#include "engine/formatting.h"
 
 namespace zuvo {
 namespace {
@@ -20,7 +21,7 @@ using test::U;
 
 // The operator engine's value, written as the result listing writes it.
 std::string Result(const char* text, int decimals = 10) {
-  return S(FormatResult(EvaluateOperators(U(text), decimals), 10, false, decimals));
+  return S(FormatResult(EvaluateOperators(U(text), Ctx(decimals)), 10, false, decimals));
 }
 
 struct Case {
@@ -151,7 +152,7 @@ TEST_F(OperatorsTest, DecimalsOnlyShapeTheMessages) {
 TEST_F(OperatorsTest, LongSumOfManyOperands) {
   std::u16string text = u"1";
   for (int i = 1; i < 5000; ++i) text += u"+1";
-  const Value v = EvaluateOperators(text, 10);
+  const Value v = EvaluateOperators(text, Ctx(10));
   EXPECT_EQ(v.First(), 5000);
   EXPECT_EQ(Messages(), Lines{});
 }

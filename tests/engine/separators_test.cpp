@@ -1,4 +1,4 @@
-#include "engine/char_sets.h"
+#include "base/char_sets.h"
 #include "engine/separators.h"
 
 #include <gtest/gtest.h>

@@ -35,14 +35,14 @@ TEST_F(Combinatorics, CombinationsPastSixtyFourBitProductsAreTheExactCoefficient
 }
 
 TEST_F(Combinatorics, CombinationsWorkElementWiseOnEqualShapes) {
-  const Value got = CombinationsOf(Mat({{5, 6}, {4, 10}}), Mat({{2, 3}, {4, 1}}), 2);
+  const Value got = CombinationsOf(Mat({{5, 6}, {4, 10}}), Mat({{2, 3}, {4, 1}}), Ctx(2));
   EXPECT_EQ(got.Rows(), 2);
   EXPECT_EQ(Cells(got), (std::vector<double>{10, 20, 1, 10}));
 }
 
 TEST_F(Combinatorics, CombinationAndPermutationMessages) {
   struct Case {
-    Value (*op)(const Value&, const Value&, int);
+    Value (*op)(const Value&, const Value&, EvalContext&);
     Value x1, x2;
     std::vector<std::string> messages;
   } cases[] = {
@@ -60,7 +60,7 @@ TEST_F(Combinatorics, CombinationAndPermutationMessages) {
        {"排列数第一个参数的第2行第1列的数字2.50不是大于等于0的整数，故无法继续进行计算！"}},
   };
   for (auto& c : cases) {
-    const Value got = c.op(c.x1, c.x2, 2);
+    const Value got = c.op(c.x1, c.x2, Ctx(2));
     EXPECT_EQ(Cells(got), std::vector<double>{0});
     EXPECT_TRUE(got.IsNumber());
     EXPECT_EQ(TakeMessages(), c.messages);
@@ -82,32 +82,32 @@ TEST_F(Combinatorics, PermutationsCountArrangements) {
 }
 
 TEST_F(Combinatorics, SequencesKeepTheShape) {
-  EXPECT_EQ(Cells(HanoiNumbers(Arr({1, 2, 10}), 2)), (std::vector<double>{1, 3, 1023}));
-  EXPECT_EQ(Cells(CatalanNumbers(Vec({1, 2, 3, 4}), 2)), (std::vector<double>{1, 2, 5, 14}));
-  EXPECT_EQ(Cells(FibonacciNumbers(Mat({{1, 2}, {10, 78}}), 2)),
+  EXPECT_EQ(Cells(HanoiNumbers(Arr({1, 2, 10}), Ctx(2))), (std::vector<double>{1, 3, 1023}));
+  EXPECT_EQ(Cells(CatalanNumbers(Vec({1, 2, 3, 4}), Ctx(2))), (std::vector<double>{1, 2, 5, 14}));
+  EXPECT_EQ(Cells(FibonacciNumbers(Mat({{1, 2}, {10, 78}}), Ctx(2))),
             (std::vector<double>{1, 1, 55, 8944394323791464.0}));
-  EXPECT_EQ(FibonacciNumbers(Mat({{1, 2}, {3, 4}}), 2).Rows(), 2);
+  EXPECT_EQ(FibonacciNumbers(Mat({{1, 2}, {3, 4}}), Ctx(2)).Rows(), 2);
   EXPECT_TRUE(TakeMessages().empty());
 }
 
 TEST_F(Combinatorics, CatalanNumbersAreExactWhileTheyFitADouble) {
-  EXPECT_EQ(CatalanNumbers(Num(20), 2).First(), 6564120420.0);
-  EXPECT_EQ(CatalanNumbers(Num(35), 2).First(), 3116285494907301262.0);
+  EXPECT_EQ(CatalanNumbers(Num(20), Ctx(2)).First(), 6564120420.0);
+  EXPECT_EQ(CatalanNumbers(Num(35), Ctx(2)).First(), 3116285494907301262.0);
   // C(100) = 896519947090131496687170070074100632420837521538745909320.
-  EXPECT_EQ(CatalanNumbers(Num(100), 2).First(),
+  EXPECT_EQ(CatalanNumbers(Num(100), Ctx(2)).First(),
             896519947090131496687170070074100632420837521538745909320.0);
-  EXPECT_TRUE(std::isinf(CatalanNumbers(Num(600), 2).First()));
+  EXPECT_TRUE(std::isinf(CatalanNumbers(Num(600), Ctx(2)).First()));
 }
 
 TEST_F(Combinatorics, LargeSequenceArgumentsAnswerAtOnce) {
-  EXPECT_TRUE(std::isinf(FibonacciNumbers(Num(1e15), 2).First()));
-  EXPECT_TRUE(std::isinf(HanoiNumbers(Num(5000), 2).First()));
-  EXPECT_NEAR(FibonacciNumbers(Num(1000), 2).First(), 4.346655768693743e208, 1e197);
+  EXPECT_TRUE(std::isinf(FibonacciNumbers(Num(1e15), Ctx(2)).First()));
+  EXPECT_TRUE(std::isinf(HanoiNumbers(Num(5000), Ctx(2)).First()));
+  EXPECT_NEAR(FibonacciNumbers(Num(1000), Ctx(2)).First(), 4.346655768693743e208, 1e197);
 }
 
 TEST_F(Combinatorics, SequenceMessagesNameThePlaceOfTheFirstBadElement) {
   struct Case {
-    Value (*op)(const Value&, int);
+    Value (*op)(const Value&, EvalContext&);
     Value x;
     std::string message;
   } cases[] = {
@@ -128,7 +128,7 @@ TEST_F(Combinatorics, SequenceMessagesNameThePlaceOfTheFirstBadElement) {
       {FibonacciNumbers, Arr({0, 1}), "数组第1个项0.00不是大于等于1的正整数，故无法进行斐波那契数计算！"},
   };
   for (auto& c : cases) {
-    const Value got = c.op(c.x, 2);
+    const Value got = c.op(c.x, Ctx(2));
     EXPECT_TRUE(got.IsNumber());
     EXPECT_EQ(got.First(), 0.0);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});

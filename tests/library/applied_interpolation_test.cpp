@@ -18,7 +18,7 @@ TEST_F(Interpolation, LinearWeightBelongsToTheFirstValue) {
     ASSERT_TRUE(got);
     EXPECT_EQ(got->First(), c.want);
   }
-  EXPECT_EQ(Lerp(10, 20, 1.5, 2).First(), 0.0);
+  EXPECT_EQ(Lerp(10, 20, 1.5, Ctx(2)).First(), 0.0);
   EXPECT_EQ(TakeMessages(), std::vector<std::string>{
                                 "线性插值(x1,x2,x3)中的参数x3=1.50没有在[0,1]区间上，故无法计算！"});
 }
@@ -37,12 +37,12 @@ TEST_F(Interpolation, SmoothStepVersions) {
     EXPECT_EQ(got->First(), c.want) << c.x;
   }
   EXPECT_TRUE(TakeMessages().empty());
-  EXPECT_TRUE(std::isnan(SmoothStep(4, 4, NAN, u"旧").First()));
+  EXPECT_TRUE(std::isnan(SmoothStep(4, 4, NAN, u"旧", Ctx()).First()));
 }
 
 TEST_F(Interpolation, SmoothStepWithAnotherVersionIsEmpty) {
   for (std::u16string version : {u"other", u" 新", u""}) {
-    EXPECT_TRUE(SmoothStep(0, 10, 5, version).IsEmpty());
+    EXPECT_TRUE(SmoothStep(0, 10, 5, version, Ctx()).IsEmpty());
     EXPECT_EQ(TakeMessages(),
               std::vector<std::string>{"平滑过渡(x1,x2,x3,使用版本)中的第4个参数使用版本既不是新/新版或旧/旧版，不能确定所需要的版本，故无法计算！"});
   }
@@ -78,7 +78,7 @@ TEST_F(Interpolation, VectorForms) {
 
 TEST_F(Interpolation, VectorFormMessages) {
   struct Case {
-    Value (*op)(const Value&, const Value&, double, int);
+    Value (*op)(const Value&, const Value&, double, EvalContext&);
     Value p, q;
     double t;
     std::string message;
@@ -100,7 +100,7 @@ TEST_F(Interpolation, VectorFormMessages) {
        "圆滑线性插值(<...>,<...>,x)中的两个向量方向相反，插值的路径不唯一，故无法计算！"},
   };
   for (auto& c : cases) {
-    const Value got = c.op(c.p, c.q, c.t, 2);
+    const Value got = c.op(c.p, c.q, c.t, Ctx(2));
     EXPECT_TRUE(got.IsNumber());
     EXPECT_EQ(got.First(), 0.0);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});

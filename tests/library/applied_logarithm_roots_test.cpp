@@ -26,7 +26,7 @@ TEST_F(LogarithmRoots, LogarithmsPairElementsByPlace) {
     EXPECT_EQ(Cells(*got), c.want);
     EXPECT_EQ(got->Rows(), c.base.Rows());
   }
-  EXPECT_EQ(Logarithm(Num(10), Num(1000), 2).First(), 2.9999999999999996);
+  EXPECT_EQ(Logarithm(Num(10), Num(1000), Ctx(2)).First(), 2.9999999999999996);
   EXPECT_TRUE(TakeMessages().empty());
 }
 
@@ -84,7 +84,7 @@ TEST_F(LogarithmRoots, SquareRootMessagesForNegativeElements) {
       {Arr({1, 2, -0.5}), "开平方(x)的参数数组x的第3项-0.50不为正数，故无法计算开平方(x)！"},
   };
   for (auto& c : cases) {
-    const Value got = SquareRoot(c.x, 2);
+    const Value got = SquareRoot(c.x, Ctx(2));
     EXPECT_TRUE(got.IsNumber());
     EXPECT_EQ(got.First(), 0.0);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});

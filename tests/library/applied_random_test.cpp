@@ -12,22 +12,19 @@ namespace {
 using Random = AppliedTest;
 
 CallArgs Texts(std::vector<std::u16string> texts) {
-  CallArgs args;
-  args.texts = std::move(texts);
-  args.values.assign(args.texts.size(), Value());
-  args.decimals = 2;
-  return args;
+  std::vector<Value> values(texts.size());
+  return CallArgs{std::move(texts), std::move(values), Ctx(2)};
 }
 
 TEST_F(Random, ASeedRepeatsTheDraws) {
   SeedRandom(7);
-  const auto first = Cells(RandomFill(5, 5, u"实数"));
+  const auto first = Cells(RandomFill(5, 5, u"实数", Ctx()));
   SeedRandom(7);
-  EXPECT_EQ(Cells(RandomFill(5, 5, u"实数")), first);
+  EXPECT_EQ(Cells(RandomFill(5, 5, u"实数", Ctx())), first);
   SeedRandom(8);
-  EXPECT_NE(Cells(RandomFill(5, 5, u"实数")), first);
+  EXPECT_NE(Cells(RandomFill(5, 5, u"实数", Ctx())), first);
   // Two draws in a row differ.
-  EXPECT_NE(RandomFill(1, 1, u"实数").First(), RandomFill(1, 1, u"实数").First());
+  EXPECT_NE(RandomFill(1, 1, u"实数", Ctx()).First(), RandomFill(1, 1, u"实数", Ctx()).First());
 }
 
 TEST_F(Random, LengthIsColumnsAndWidthIsRows) {
@@ -50,7 +47,7 @@ TEST_F(Random, LengthIsColumnsAndWidthIsRows) {
 
 TEST_F(Random, WidestRangeWholeNumbersUseAllSixtyFourBits) {
   SeedRandom(1);
-  const Value v = RandomFill(100, 100, u"整数");
+  const Value v = RandomFill(100, 100, u"整数", Ctx());
   bool small = false, negative = false;
   for (double x : Cells(v)) {
     EXPECT_TRUE(x == std::floor(x));
@@ -60,7 +57,7 @@ TEST_F(Random, WidestRangeWholeNumbersUseAllSixtyFourBits) {
     negative = negative || x < 0;
   }
   EXPECT_TRUE(small && negative);
-  for (double x : Cells(RandomFill(100, 100, u"实数"))) {
+  for (double x : Cells(RandomFill(100, 100, u"实数", Ctx()))) {
     EXPECT_GE(x, -9223372036854775808.0);
     EXPECT_LT(x, 9223372036854775808.0);
   }
@@ -72,16 +69,16 @@ TEST_F(Random, RangesIncludeTheGreatestWholeNumberButNotPastIt) {
       {1, 6, {1, 2, 3, 4, 5, 6}}, {-10, -5, {-10, -9, -8, -7, -6, -5}}, {4, 4, {4}}};
   for (auto& c : cases) {
     std::set<double> seen;
-    for (double x : Cells(RandomFillRange(100, 100, c.least, c.greatest, u"整数"))) seen.insert(x);
+    for (double x : Cells(RandomFillRange(100, 100, c.least, c.greatest, u"整数", Ctx()))) seen.insert(x);
     EXPECT_EQ(seen, c.want);
   }
   // Real numbers lie in [least, greatest).
-  for (double x : Cells(RandomFillRange(100, 100, 0, 1, u"实数"))) {
+  for (double x : Cells(RandomFillRange(100, 100, 0, 1, u"实数", Ctx()))) {
     EXPECT_GE(x, 0.0);
     EXPECT_LT(x, 1.0);
   }
   // A range past the double span still gives finite numbers.
-  for (double x : Cells(RandomFillRange(10, 10, -1e308, 1e308, u"实数"))) EXPECT_TRUE(std::isfinite(x));
+  for (double x : Cells(RandomFillRange(10, 10, -1e308, 1e308, u"实数", Ctx()))) EXPECT_TRUE(std::isfinite(x));
 }
 
 TEST_F(Random, TypeMessages) {

@@ -37,7 +37,7 @@ TEST_F(Temperature, ConversionsPassThroughKelvins) {
 }
 
 TEST_F(Temperature, NotANumberStaysNotANumber) {
-  const Value got = ConvertTemperature(u"摄氏度", u"开尔文", Vec({NAN, 1}), 2);
+  const Value got = ConvertTemperature(u"摄氏度", u"开尔文", Vec({NAN, 1}), Ctx(2));
   EXPECT_TRUE(std::isnan(got.Cell(0)));
   EXPECT_EQ(got.Cell(1), 274.15);
   EXPECT_TRUE(TakeMessages().empty());

@@ -97,8 +97,8 @@ TEST_F(DivisorsTest, RefusalsGiveOneMessageAndZero) {
 }
 
 TEST_F(DivisorsTest, ArrayFormRefusesOtherKinds) {
-  EXPECT_EQ(ShapeOf(GreatestCommonDivisorOfArray(Vec({1, 2}), 2)), ShapeOf(Num(0)));
-  EXPECT_EQ(ShapeOf(LeastCommonMultipleOfArray(Num(3), 2)), ShapeOf(Num(0)));
+  EXPECT_EQ(ShapeOf(GreatestCommonDivisorOfArray(Vec({1, 2}), Ctx(2))), ShapeOf(Num(0)));
+  EXPECT_EQ(ShapeOf(LeastCommonMultipleOfArray(Num(3), Ctx(2))), ShapeOf(Num(0)));
   EXPECT_EQ(Messages(), (std::vector<std::string>{"最大公约数({...})输入的参数<1.00,2.00>不为数组，无法进行计算！",
                                                   "最小公倍数({...})输入的参数3.00不为数组，所以无法进行计算！"}));
 }

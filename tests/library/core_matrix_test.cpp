@@ -76,11 +76,11 @@ TEST_F(MatrixTest, DeterminantFollowsTheHandExpansionBitForBit) {
   const double m2 = 0.0 + 0.7 * 0.8 + -0.6 * 0.3;
   const double m3 = 0.0 + 0.7 * 0.9 + -0.5 * 0.3;
   const double expected = 0.0 + 0.1 * m1 + -0.2 * m2 + 0.4 * m3;
-  EXPECT_EQ(Determinant(a, 2).First(), expected);
+  EXPECT_EQ(Determinant(a, Ctx(2)).First(), expected);
 }
 
 TEST_F(MatrixTest, DeterminantOfNonSquareValueReports) {
-  const Value r = Determinant(Mat({{1, 2, 3}, {4, 5, 6}}), 2);
+  const Value r = Determinant(Mat({{1, 2, 3}, {4, 5, 6}}), Ctx(2));
   EXPECT_TRUE(r.IsEmpty());
   EXPECT_EQ(Messages(), std::vector<std::string>{"行列式的宽和高不相同，无法计算！"});
 }
@@ -88,26 +88,26 @@ TEST_F(MatrixTest, DeterminantOfNonSquareValueReports) {
 TEST_F(MatrixTest, DeterminantOfLargeMatrices) {
   // det(I + u·1ᵀ) = 1 + Σ u_i with u_i = i / 1000.
   const Value rank_one_update = Grid(100, [](int i, int j) { return (i == j ? 1.0 : 0.0) + i / 1000.0; });
-  EXPECT_NEAR(Determinant(rank_one_update, 2).First(), 1 + 5050 / 1000.0, 1e-9);
+  EXPECT_NEAR(Determinant(rank_one_update, Ctx(2)).First(), 1 + 5050 / 1000.0, 1e-9);
   // Reversing the rows of the identity: n = 9 takes four swaps, n = 10 five.
-  EXPECT_EQ(Determinant(Grid(9, [](int i, int j) { return i + j == 10 ? 1.0 : 0.0; }), 2).First(), 1);
-  EXPECT_EQ(Determinant(Grid(10, [](int i, int j) { return i + j == 11 ? 1.0 : 0.0; }), 2).First(), -1);
+  EXPECT_EQ(Determinant(Grid(9, [](int i, int j) { return i + j == 10 ? 1.0 : 0.0; }), Ctx(2)).First(), 1);
+  EXPECT_EQ(Determinant(Grid(10, [](int i, int j) { return i + j == 11 ? 1.0 : 0.0; }), Ctx(2)).First(), -1);
   // A repeated row makes a pivot exactly zero.
-  EXPECT_EQ(Determinant(Grid(12, [](int i, int j) { return i == 12 ? j : i == 1 ? j : i * j % 7; }), 2)
+  EXPECT_EQ(Determinant(Grid(12, [](int i, int j) { return i == 12 ? j : i == 1 ? j : i * j % 7; }), Ctx(2))
                 .First(),
             0);
 }
 
 TEST_F(MatrixTest, AdjugateOfSmallValues) {
-  EXPECT_EQ(ShapeOf(Adjugate(Mat({{1, 2}, {3, 4}}), 2)), ShapeOf(Mat({{4, -2}, {-3, 1}})));
-  EXPECT_EQ(ShapeOf(Adjugate(Mat({{1, 2, 3}, {0, 1, 4}, {5, 6, 0}}), 2)),
+  EXPECT_EQ(ShapeOf(Adjugate(Mat({{1, 2}, {3, 4}}), Ctx(2))), ShapeOf(Mat({{4, -2}, {-3, 1}})));
+  EXPECT_EQ(ShapeOf(Adjugate(Mat({{1, 2, 3}, {0, 1, 4}, {5, 6, 0}}), Ctx(2))),
             ShapeOf(Mat({{-24, 18, 5}, {20, -15, -4}, {-5, 4, 1}})));
   EXPECT_EQ(ShapeOf(*CallAdjugate(Args({Num(5)}))), ShapeOf(Num(1)));
   EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(MatrixTest, AdjugateOfNonSquareValueReports) {
-  EXPECT_TRUE(Adjugate(Arr({1, 2}), 2).IsEmpty());
+  EXPECT_TRUE(Adjugate(Arr({1, 2}), Ctx(2)).IsEmpty());
   EXPECT_EQ(Messages(), std::vector<std::string>{"矩阵{1.00,2.00}不符合转换为伴随矩阵的条件，无法计算。"});
 }
 
@@ -118,11 +118,11 @@ TEST_F(MatrixTest, LargeAdjugateEntriesAreSignedMinors) {
   Value rank_deficient = regular;  // last row = row 1 + row 2
   for (int j = 1; j <= 9; ++j) rank_deficient.At(9, j) = regular.At(1, j) + regular.At(2, j);
   for (const Value& a : {regular, rank_deficient}) {
-    const Value adj = Adjugate(a, 2);
+    const Value adj = Adjugate(a, Ctx(2));
     ASSERT_EQ(adj.Rows(), 9);
     for (int i = 1; i <= 9; ++i)
       for (int j = 1; j <= 9; ++j) {
-        const double cofactor = ((i + j) % 2 ? -1 : 1) * Determinant(Minor(a, i, j), 2).First();
+        const double cofactor = ((i + j) % 2 ? -1 : 1) * Determinant(Minor(a, i, j), Ctx(2)).First();
         EXPECT_NEAR(adj.At(j, i), cofactor, 1e-9 * (1 + std::fabs(cofactor))) << i << "," << j;
       }
   }
@@ -131,17 +131,17 @@ TEST_F(MatrixTest, LargeAdjugateEntriesAreSignedMinors) {
 TEST_F(MatrixTest, LargeSingularAdjugates) {
   // One zero on the diagonal: only that cofactor survives.
   const Value one_zero = Grid(10, [](int i, int j) { return i == j && i != 4 ? i : 0.0; });
-  const Value adj = Adjugate(one_zero, 2);
+  const Value adj = Adjugate(one_zero, Ctx(2));
   for (int i = 1; i <= 10; ++i)
     for (int j = 1; j <= 10; ++j) EXPECT_EQ(adj.At(i, j), i == 4 && j == 4 ? 3628800.0 / 4 : 0.0);
   // Rank 1: every minor of size 9 vanishes.
   const Value ones = Grid(10, [](int, int) { return 1.0; });
-  for (double cell : test::CellsOf(Adjugate(ones, 2))) EXPECT_EQ(cell, 0.0);
+  for (double cell : test::CellsOf(Adjugate(ones, Ctx(2)))) EXPECT_EQ(cell, 0.0);
 }
 
 TEST_F(MatrixTest, InverseOfSmallValues) {
   EXPECT_EQ(ShapeOf(*CallInverse(Args({Mat({{1, 2}, {3, 4}})}))), ShapeOf(Mat({{-2, 1}, {1.5, -0.5}})));
-  EXPECT_EQ(ShapeOf(Inverse(Num(4), 2)), ShapeOf(Num(0.25)));
+  EXPECT_EQ(ShapeOf(Inverse(Num(4), Ctx(2))), ShapeOf(Num(0.25)));
   EXPECT_TRUE(Messages().empty());
 }
 
@@ -158,13 +158,13 @@ TEST_F(MatrixTest, InverseOfSingularValuesReports) {
   };
   for (const Case& c : cases) {
     ClearErrors();
-    EXPECT_TRUE(Inverse(c.a, 2).IsEmpty());
+    EXPECT_TRUE(Inverse(c.a, Ctx(2)).IsEmpty());
     EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
   }
 }
 
 TEST_F(MatrixTest, InverseOfNonSquareValueReportsThreeTimes) {
-  EXPECT_TRUE(Inverse(Vec({1, 2}), 1).IsEmpty());
+  EXPECT_TRUE(Inverse(Vec({1, 2}), Ctx(1)).IsEmpty());
   EXPECT_EQ(Messages(), (std::vector<std::string>{"矩阵<1.0,2.0>不符合转换为伴随矩阵的条件，无法计算。",
                                                   "行列式的宽和高不相同，无法计算！",
                                                   "矩阵<1.0,2.0>没有逆矩阵，无法计算。"}));
@@ -172,7 +172,7 @@ TEST_F(MatrixTest, InverseOfNonSquareValueReportsThreeTimes) {
 
 TEST_F(MatrixTest, LargeInverseTimesMatrixIsIdentity) {
   const Value a = Grid(100, [](int i, int j) { return (i == j ? 50.0 : 0.0) + std::cos(i * 0.37 + j * 1.1); });
-  const Value inv = Inverse(a, 2);
+  const Value inv = Inverse(a, Ctx(2));
   ASSERT_EQ(inv.Rows(), 100);
   for (int i = 1; i <= 100; ++i)
     for (int j = 1; j <= 100; ++j) {
@@ -180,15 +180,15 @@ TEST_F(MatrixTest, LargeInverseTimesMatrixIsIdentity) {
       for (int k = 1; k <= 100; ++k) s += inv.At(i, k) * a.At(k, j);
       EXPECT_NEAR(s, i == j ? 1.0 : 0.0, 1e-12);
     }
-  EXPECT_TRUE(Inverse(Grid(20, [](int i, int j) { return i <= 2 ? j * i : i + j; }), 2).IsEmpty());
+  EXPECT_TRUE(Inverse(Grid(20, [](int i, int j) { return i <= 2 ? j * i : i + j; }), Ctx(2)).IsEmpty());
 }
 
 TEST_F(MatrixTest, IdentityMatrixSizes) {
   EXPECT_EQ(ShapeOf(*CallIdentityMatrix(Args({Num(3)}))),
             ShapeOf(Mat({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}})));
-  EXPECT_EQ(ShapeOf(IdentityMatrix(Num(1), 2)), ShapeOf(Num(1)));
-  EXPECT_TRUE(IdentityMatrix(Num(0), 2).IsEmpty());
-  const Value big = IdentityMatrix(Num(100), 2);
+  EXPECT_EQ(ShapeOf(IdentityMatrix(Num(1), Ctx(2))), ShapeOf(Num(1)));
+  EXPECT_TRUE(IdentityMatrix(Num(0), Ctx(2)).IsEmpty());
+  const Value big = IdentityMatrix(Num(100), Ctx(2));
   EXPECT_EQ(big.Rows(), 100);
   EXPECT_EQ(big.At(100, 100), 1);
   EXPECT_TRUE(Messages().empty());
@@ -209,7 +209,7 @@ TEST_F(MatrixTest, IdentityMatrixRefusals) {
   };
   for (const Case& c : cases) {
     ClearErrors();
-    EXPECT_TRUE(IdentityMatrix(c.x, 2).IsEmpty());
+    EXPECT_TRUE(IdentityMatrix(c.x, Ctx(2)).IsEmpty());
     EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
   }
 }

@@ -60,9 +60,9 @@ TEST_F(RoundingTest, RoundRoundsHalfToEvenOnTheShownDigits) {
 }
 
 TEST_F(RoundingTest, RoundingKeepsShapeAndNonFiniteElements) {
-  EXPECT_EQ(ShapeOf(OldStyleRound(Vec({1.24, 1.25}), Num(1), 2)), ShapeOf(Vec({1.2, 1.3})));
-  EXPECT_EQ(ShapeOf(RoundToPlaces(Mat({{0.5, 1.5}, {2.5, -0.5}}), Num(0), 2)), ShapeOf(Mat({{0, 2}, {2, 0}})));
-  EXPECT_TRUE(RoundToPlaces(Value::Empty(), Num(1), 2).IsEmpty());
+  EXPECT_EQ(ShapeOf(OldStyleRound(Vec({1.24, 1.25}), Num(1), Ctx(2))), ShapeOf(Vec({1.2, 1.3})));
+  EXPECT_EQ(ShapeOf(RoundToPlaces(Mat({{0.5, 1.5}, {2.5, -0.5}}), Num(0), Ctx(2))), ShapeOf(Mat({{0, 2}, {2, 0}})));
+  EXPECT_TRUE(RoundToPlaces(Value::Empty(), Num(1), Ctx(2)).IsEmpty());
   const double inf = std::numeric_limits<double>::infinity();
   EXPECT_EQ(RoundDecimal(-inf, 2, HalfRule::kToEven), -inf);
   EXPECT_TRUE(std::isnan(RoundDecimal(std::nan(""), 2, HalfRule::kAwayFromZero)));

@@ -78,7 +78,7 @@ TEST_F(StatisticsTest, ListFormNamesTheFirstNonNumber) {
   EXPECT_EQ(Messages(), std::vector<std::string>{
                             "最大值(x1,...,xn)的参数必须都是数字，<1.00,2.00>不是数字，无法继续进行最大值运算！"});
   ClearErrors();
-  EXPECT_TRUE(Mean({Num(1), Num(2), Arr({1, 2}), Vec({3, 4})}, 1).IsEmpty());
+  EXPECT_TRUE(Mean({Num(1), Num(2), Arr({1, 2}), Vec({3, 4})}, Ctx(1)).IsEmpty());
   EXPECT_EQ(Messages(), std::vector<std::string>{
                             "平均值(x1,...,xn)的参数必须都是数字，{1.0,2.0}不是数字，无法继续进行平均值运算！"});
 }
@@ -91,7 +91,7 @@ TEST_F(StatisticsTest, VarianceReportsTheMeanBeforeItself) {
   EXPECT_EQ(Messages(), (std::vector<std::string>{
                             mean, mean, "方差(x1,...,xn)的参数必须都是数字，<1.00,2.00>不是数字，无法继续进行方差运算！"}));
   ClearErrors();
-  EXPECT_TRUE(StandardDeviation({Num(1), Num(2), Vec({1, 2})}, 2).IsEmpty());
+  EXPECT_TRUE(StandardDeviation({Num(1), Num(2), Vec({1, 2})}, Ctx(2)).IsEmpty());
   EXPECT_EQ(Messages(),
             (std::vector<std::string>{
                 mean, mean, mean, mean,

@@ -107,7 +107,7 @@ TEST_F(TrigonometryTest, TwoVectorFormRefusals) {
 }
 
 TEST_F(TrigonometryTest, VectorsOfDifferentSizesTakeARightAngleAfterTheProductMessage) {
-  const Value r = TrigAngle(TrigFunction::kSine, Vec({1, 0}), Vec({1, 0, 0}), 2);
+  const Value r = TrigAngle(TrigFunction::kSine, Vec({1, 0}), Vec({1, 0, 0}), Ctx(2));
   EXPECT_EQ(r.First(), 1);
   EXPECT_EQ(Messages(), std::vector<std::string>{"<1.00,0.00>和<1.00,0.00,0.00>不符合相乘条件，无法相乘。"});
 }

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/call_args.h"
-#include "engine/errors.h"
-#include "engine/value.h"
+#include "base/call_args.h"
+#include "base/value.h"
 #include "tests/engine/engine_test_support.h"
 
 namespace zuvo::test {
@@ -62,11 +61,8 @@ inline void PrintTo(const Shape& s, std::ostream* os) {
 
 // Arguments as the dispatch hands them over: read values, empty texts.
 inline CallArgs Args(std::vector<Value> values, int decimals = 2) {
-  CallArgs args;
-  args.values = std::move(values);
-  args.texts.resize(args.values.size());
-  args.decimals = decimals;
-  return args;
+  std::vector<std::u16string> texts(values.size());
+  return CallArgs{std::move(texts), std::move(values), Ctx(decimals)};
 }
 
 }  // namespace zuvo::test

@@ -1,4 +1,5 @@
-#include "library/core/format.h"
+#include "base/value_text.h"
+#include "engine/formatting.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/errors.h"
+#include "base/context.h"
 #include "engine/literals.h"
 #include "engine_test_support.h"
 
@@ -141,9 +142,9 @@ TEST(ValueToText, ExpressionTextReadsBackAsTheSameValue) {
   for (double x : numbers) {
     ClearErrors();
     const std::u16string text = ValueToExpressionText(Value::Number(x), 25);
-    const Value back = ParseLiteral(text);
+    const Value back = ParseLiteral(text, Ctx());
     EXPECT_TRUE(Errors().empty()) << S(text);
-    ASSERT_EQ(back.GetKind(), kNumber) << S(text);
+    ASSERT_EQ(back.GetKind(), Kind::kNumber) << S(text);
     if (std::isnan(x)) {
       EXPECT_TRUE(std::isnan(back.First())) << S(text);
     } else if (std::isinf(x)) {

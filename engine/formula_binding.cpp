@@ -1,6 +1,6 @@
-#include "library/applied/formula_binding.h"
+#include "engine/formula_binding.h"
 
-#include "library/core/format.h"
+#include "engine/formatting.h"
 
 namespace zuvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/value.h"
+#include "base/value.h"
 
 #include <cmath>
 
@@ -13,11 +13,11 @@ Value Value::Shaped(int rows, int cols) {
 }
 
 Kind Value::GetKind() const {
-  if (rows_ == 0 || cols_ == 0) return kEmpty;
-  if (rows_ == 1 && cols_ == 1) return kNumber;
-  if (cols_ == 1) return kVector;
-  if (rows_ == 1) return kArray;
-  return kMatrix;
+  if (rows_ == 0 || cols_ == 0) return Kind::kEmpty;
+  if (rows_ == 1 && cols_ == 1) return Kind::kNumber;
+  if (cols_ == 1) return Kind::kVector;
+  if (rows_ == 1) return Kind::kArray;
+  return Kind::kMatrix;
 }
 
 bool IsWhole(double x) { return std::isfinite(x) && std::trunc(x) == x; }

@@ -10,7 +10,7 @@ namespace zuvo {
 inline constexpr int kMaxDim = 100;
 
 // Kinds of a value, decided by its shape alone.
-enum Kind : int { kEmpty = 0, kNumber = 1, kVector = 2, kMatrix = 3, kArray = 4 };
+enum class Kind : int { kEmpty = 0, kNumber = 1, kVector = 2, kMatrix = 3, kArray = 4 };
 
 // A rows x columns grid of doubles stored row by row. Only the cells in use
 // are held; a number keeps its single cell inline, so copying one costs no

@@ -1,24 +1,25 @@
-#include "engine/value.h"
+#include "base/value.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
+#include "base/context.h"
 
 namespace zuvo {
 namespace {
 
 TEST(Value, KindFollowsTheShapeAlone) {
   struct Case {
-    int rows, columns, kind;
+    int rows, columns;
+    Kind kind;
   } cases[] = {
-      {0, 0, kEmpty}, {1, 0, kEmpty}, {0, 3, kEmpty}, {1, 1, kNumber}, {3, 1, kVector},
-      {2, 2, kMatrix}, {1, 3, kArray}, {100, 100, kMatrix}, {100, 1, kVector}, {1, 100, kArray},
+      {0, 0, Kind::kEmpty}, {1, 0, Kind::kEmpty}, {0, 3, Kind::kEmpty}, {1, 1, Kind::kNumber}, {3, 1, Kind::kVector},
+      {2, 2, Kind::kMatrix}, {1, 3, Kind::kArray}, {100, 100, Kind::kMatrix}, {100, 1, Kind::kVector}, {1, 100, Kind::kArray},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ValueKind(Value::Shaped(c.rows, c.columns)), c.kind) << c.rows << "x" << c.columns;
+    EXPECT_EQ(Value::Shaped(c.rows, c.columns).GetKind(), c.kind) << c.rows << "x" << c.columns;
 }
 
 TEST(Value, EmptyValueReadsZeroInItsFirstCell) {
@@ -26,7 +27,7 @@ TEST(Value, EmptyValueReadsZeroInItsFirstCell) {
   EXPECT_TRUE(e.IsEmpty());
   EXPECT_EQ(e.First(), 0.0);
   EXPECT_EQ(e.Cell(0), 0.0);
-  EXPECT_EQ(Value::Zero().GetKind(), kNumber);
+  EXPECT_EQ(Value::Zero().GetKind(), Kind::kNumber);
   EXPECT_EQ(Value::Zero().First(), 0.0);
 }
 
@@ -50,11 +51,11 @@ TEST(Value, MapVisitsEveryCellAndKeepsTheShape) {
   v.Cell(1) = -2;
   v.Cell(2) = 3;
   const Value doubled = v.Map([](double c) { return 2 * c; });
-  EXPECT_EQ(doubled.GetKind(), kVector);
+  EXPECT_EQ(doubled.GetKind(), Kind::kVector);
   EXPECT_EQ(doubled.Cell(0), 2);
   EXPECT_EQ(doubled.Cell(1), -4);
   EXPECT_EQ(doubled.Cell(2), 6);
-  EXPECT_EQ(Value().Map([](double) { return 5.0; }).GetKind(), kEmpty);
+  EXPECT_EQ(Value().Map([](double) { return 5.0; }).GetKind(), Kind::kEmpty);
 }
 
 TEST(Value, WholeNumbers) {
@@ -65,32 +66,6 @@ TEST(Value, WholeNumbers) {
   EXPECT_FALSE(IsWhole(INFINITY));
   EXPECT_FALSE(IsWhole(-INFINITY));
   EXPECT_FALSE(IsWhole(NAN));
-}
-
-TEST(ErrorList, KeepsMessagesInOrderAndStopsAtTheLimit) {
-  ClearErrors();
-  AddError(u"一");
-  AddError(u"二");
-  ASSERT_EQ(ErrorCount(), 2u);
-  EXPECT_EQ(Errors()[0], u"一");
-  EXPECT_EQ(Errors()[1], u"二");
-  ClearErrors();
-  EXPECT_EQ(ErrorCount(), 0u);
-  AddError(u"三");
-  EXPECT_EQ(Errors()[0], u"三");
-  for (std::size_t i = 0; i < kMaxErrors + 50; ++i) AddError(u"x");
-  EXPECT_EQ(ErrorCount(), kMaxErrors);
-  EXPECT_EQ(Errors()[0], u"三");
-  ClearErrors();
-}
-
-TEST(ErrorList, CopiesTheMessage) {
-  ClearErrors();
-  std::u16string message = u"原文";
-  AddError(message);
-  message[0] = u'改';
-  EXPECT_EQ(Errors()[0], u"原文");
-  ClearErrors();
 }
 
 }  // namespace

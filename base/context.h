@@ -1,0 +1,128 @@
+// The evaluation context: everything one calculation carries besides the
+// text it works on. A front end creates one per calculation (or per line) and
+// passes it by reference through the engine and the function library; nothing
+// of it lives in globals, so calculations on different threads never share
+// state.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/value.h"
+
+namespace zuvo {
+
+class EvalContext;
+
+// At most this many messages are kept for one line; further ones are dropped.
+inline constexpr std::size_t kMaxErrors = 10000;
+
+// One variable of a formula and the value bound to it.
+struct Binding {
+  std::u16string_view name;
+  const Value* value;
+};
+
+// What the function library may ask of the expression engine: reading
+// argument texts and evaluating formulas with values bound to their
+// variables. The engine installs its implementation in every context it
+// creates, so the library never includes the engine.
+class ExpressionReader {
+ public:
+  virtual ~ExpressionReader() = default;
+  // A whole expression (bracket groups and calls included).
+  virtual Value Evaluate(std::u16string_view text, EvalContext& context) const = 0;
+  // An expression without bracket groups (the operator engine alone).
+  virtual Value ReadOperators(std::u16string_view text, EvalContext& context) const = 0;
+  // A number or data literal.
+  virtual Value ReadLiteral(std::u16string_view text, EvalContext& context) const = 0;
+  // The formula evaluated with each name bound to its value, in order, each
+  // binding applied to the text of the previous one.
+  virtual Value EvaluateBound(std::u16string_view formula, const std::vector<Binding>& bindings,
+                              EvalContext& context) const = 0;
+};
+
+class EvalContext {
+ public:
+  explicit EvalContext(int decimals = 10) : decimals_(decimals) {}
+
+  // Decimal places of the evaluation, used to write values into messages.
+  int Decimals() const { return decimals_; }
+  void SetDecimals(int decimals) { decimals_ = decimals; }
+
+  // ---- Messages of the line being evaluated -------------------------------
+  void AddError(std::u16string_view message);
+  void ClearErrors() { errors_.clear(); }
+  std::size_t ErrorCount() const { return errors_.size(); }
+  const std::vector<std::u16string>& Errors() const { return errors_; }
+
+  // ---- Stopping ------------------------------------------------------------
+  // A flag another thread (or a signal handler) sets to stop the calculation;
+  // nullptr: none.
+  void SetStopFlag(const std::atomic<bool>* flag) { stop_flag_ = flag; }
+  // Limits the calculation to this many more work steps (evaluation passes
+  // and formula samples); a negative budget means no limit.
+  void SetWorkBudget(std::int64_t steps) { budget_ = steps; }
+  // True once a stop was requested or the work budget is spent. Long loops
+  // call it between steps and wind down, returning what they have.
+  bool StopRequested() const {
+    if (budget_ == 0) return true;
+    return stop_flag_ != nullptr && stop_flag_->load(std::memory_order_relaxed);
+  }
+  // Counts one work step and reports whether work should stop.
+  bool SpendWorkStep() {
+    if (budget_ > 0) --budget_;
+    return StopRequested();
+  }
+
+  // ---- Nesting of evaluations (literal entries, samples, substitutions) ----
+  int Depth() const { return depth_; }
+  void Enter() { ++depth_; }
+  void Leave() { --depth_; }
+
+  // ---- The engine's reading services ---------------------------------------
+  void SetReader(const ExpressionReader* reader) { reader_ = reader; }
+  const ExpressionReader& Reader() const { return *reader_; }
+  bool HasReader() const { return reader_ != nullptr; }
+
+ private:
+  int decimals_;
+  std::vector<std::u16string> errors_;
+  const std::atomic<bool>* stop_flag_ = nullptr;
+  std::int64_t budget_ = -1;
+  int depth_ = 0;
+  const ExpressionReader* reader_ = nullptr;
+};
+
+// Evaluates with other decimals for the lifetime of the scope.
+class DecimalsScope {
+ public:
+  DecimalsScope(EvalContext& context, int decimals) : context_(context), saved_(context.Decimals()) {
+    context_.SetDecimals(decimals);
+  }
+  ~DecimalsScope() { context_.SetDecimals(saved_); }
+  DecimalsScope(const DecimalsScope&) = delete;
+  DecimalsScope& operator=(const DecimalsScope&) = delete;
+
+ private:
+  EvalContext& context_;
+  int saved_;
+};
+
+// Keeps one level of nesting for the lifetime of the guard.
+class NestingGuard {
+ public:
+  explicit NestingGuard(EvalContext& context) : context_(context) { context_.Enter(); }
+  ~NestingGuard() { context_.Leave(); }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+
+ private:
+  EvalContext& context_;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,28 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a source file of a layer includes a header of a layer it may not
+# use. Run as a build step:
+#   cmake -DLAYER=name -DALLOWED=text,base -DSTAMP=file -P check_includes.cmake FILES...
+string(REPLACE "," ";" ALLOWED "${ALLOWED}")
+set(_bad "")
+math(EXPR _last "${CMAKE_ARGC} - 1")
+set(_files "")
+foreach(_i RANGE 1 ${_last})
+  set(_arg "${CMAKE_ARGV${_i}}")
+  if(_arg MATCHES "\\.(cpp|h)$")
+    list(APPEND _files "${_arg}")
+  endif()
+endforeach()
+foreach(_file IN LISTS _files)
+  file(STRINGS "${_file}" _lines REGEX "^#include \"[a-z_]+/")
+  foreach(_line IN LISTS _lines)
+    string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" _folder "${_line}")
+    # Test-only and generated folders are not layers.
+    if(NOT _folder IN_LIST ALLOWED)
+      string(APPEND _bad "\n  ${_file}: ${_line}")
+    endif()
+  endforeach()
+endforeach()
+if(_bad)
+  message(FATAL_ERROR "The ${LAYER} layer may include only ${ALLOWED}:${_bad}")
+endif()
+file(TOUCH "${STAMP}")

@@ -12,7 +12,7 @@
 namespace zuvo {
 namespace {
 
-char16_t ReadingOf(const FunctionEntry& f, std::size_t k) {
+char16_t ReadingOf(const BuiltinFunction& f, std::size_t k) {
   return k < f.reading.size() ? f.reading[k] : f.reading.back();
 }
 
@@ -25,7 +25,7 @@ Value Read(char16_t how, const std::u16string& text, EvalContext& context) {
 }
 
 // The message for a wrong number of arguments, or nothing when n is accepted.
-std::u16string CountMessage(const FunctionEntry& f, std::size_t n) {
+std::u16string CountMessage(const BuiltinFunction& f, std::size_t n) {
   if (f.count_rule) {
     if (n > kMaxListArguments) return std::u16string(f.name) + u"最多只能有1023个输入参数！";
     return std::u16string(f.count_rule(n));
@@ -40,17 +40,7 @@ std::u16string CountMessage(const FunctionEntry& f, std::size_t n) {
 
 }  // namespace
 
-const FunctionEntry* MatchFunctionName(std::u16string_view text, std::size_t open) {
-  for (const FunctionEntry& f : FunctionTable()) {
-    const std::size_t n = f.name.size();
-    if (n <= open && text.substr(open - n, n) == f.name) return &f;
-  }
-  return nullptr;
-}
-
-std::size_t FunctionNameLength(const FunctionEntry& entry) { return entry.name.size(); }
-
-CallOutcome CallFunction(const FunctionEntry& f, std::optional<std::u16string_view> arguments, EvalContext& context,
+CallOutcome CallFunction(const BuiltinFunction& f, std::optional<std::u16string_view> arguments, EvalContext& context,
                          Value& result) {
   // Brackets holding nothing but spaces count as empty.
   if (!arguments || TrimSpaces(*arguments).empty()) {

@@ -11,18 +11,13 @@
 
 namespace zuvo {
 
-struct FunctionEntry;
-
-// The entry whose name ends right before the opening bracket at `open`
-// (0-based), longer names first; nullptr when none matches.
-const FunctionEntry* MatchFunctionName(std::u16string_view text, std::size_t open);
-std::size_t FunctionNameLength(const FunctionEntry& entry);
+struct BuiltinFunction;
 
 enum class CallOutcome { kValue, kRejected, kEndEvaluation };
 
 // Calls the function on its argument text (nothing for empty brackets or an
 // unclosed bracket: the empty-argument message ends the evaluation).
-CallOutcome CallFunction(const FunctionEntry& entry, std::optional<std::u16string_view> arguments,
+CallOutcome CallFunction(const BuiltinFunction& entry, std::optional<std::u16string_view> arguments,
                          EvalContext& context, Value& result);
 
 }  // namespace zuvo

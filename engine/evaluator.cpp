@@ -4,6 +4,7 @@
 #include "engine/dispatch.h"
 #include "base/context.h"
 #include "engine/formula_stage.h"
+#include "engine/function_table.h"
 #include "engine/operators.h"
 #include "base/context.h"
 #include "engine/engine_reader.h"
@@ -63,7 +64,7 @@ bool IsNegativeLiteral(const std::u16string& t, const BracketPair& pair) {
   if (t[pair.open + 1] != u'-') return false;
   const std::u16string_view group(t.data() + pair.open, pair.close - pair.open + 1);
   if (CountOperatorSigns(group) != 1) return false;
-  return MatchFunctionName(t, pair.open) == nullptr;
+  return MatchFunction(t, pair.open, FunctionKind::kCall) == nullptr;
 }
 
 }  // namespace
@@ -140,12 +141,12 @@ Value Evaluate(std::u16string_view text, EvalContext& context) {
     const bool has_argument = last.close != BracketPair::kUnclosed && last.close > last.open + 1;
     std::optional<std::u16string_view> argument;
     if (has_argument) argument = std::u16string_view(work).substr(last.open + 1, last.close - last.open - 1);
-    if (const FunctionEntry* f = MatchFunctionName(work, last.open)) {
+    if (const BuiltinFunction* f = MatchFunction(work, last.open, FunctionKind::kCall)) {
       Value result;
       const CallOutcome outcome = CallFunction(*f, argument, context, result);
       if (outcome == CallOutcome::kEndEvaluation) return Value::Empty();
       if (outcome == CallOutcome::kRejected) result = Value::Zero();
-      ReplaceWithValue(work, pairs, last.open - FunctionNameLength(*f), last.close, result, context.Decimals());
+      ReplaceWithValue(work, pairs, last.open - f->name.size(), last.close, result, context.Decimals());
     } else {
       if (!argument) return Value::Empty();
       const Value result = EvaluateOperators(*argument, context);

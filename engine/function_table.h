@@ -1,13 +1,18 @@
-// The table of built-in functions that the dispatch recognises in front of a
-// bracket: one record per name with its argument rule, reading, messages and
-// operation. Formula functions (累加, 积分, …) are handled by the formula stage.
+// The registry of built-in functions: one row per name, holding everything
+// the program knows of it. The dispatch and the formula stage recognise and
+// call functions through it; help, completion and name suggestions read
+// their names, forms, pinyin and aliases from it.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/call_args.h"
+#include "base/context.h"
 
 namespace zuvo {
 
@@ -19,8 +24,29 @@ inline constexpr std::size_t kMaxListArguments = 1023;
 // their own.
 using CountRule = std::u16string_view (*)(std::size_t n);
 
-struct FunctionEntry {
+// A formula function (累加, 积分, …): checks its cut argument texts, adding a
+// message for each failing check, and computes its result, or nothing when
+// the call fails. Its formula argument stays text.
+using FormulaRun = std::optional<Value> (*)(const std::vector<std::u16string>& args, EvalContext& context);
+
+enum class FunctionKind {
+  kCall,     // arguments are evaluated first, innermost group first
+  kFormula,  // evaluated before anything inside its brackets
+};
+
+// What users read and type for a function.
+struct FunctionNames {
+  std::u16string_view signature;    // the common form: 累加(公式,代数符号,开始端,结束端)
+  std::u16string_view other_forms;  // further forms, " | " between them
+  std::u16string_view pinyin;       // toneless, no spaces: leijia
+  std::u16string_view aliases;      // ASCII names, comma separated: sum
+  std::u16string_view help;         // the title of its help entry
+};
+
+struct BuiltinFunction {
   std::u16string_view name;
+  FunctionKind kind;
+  // ---- Calls ----------------------------------------------------------------
   // True: the argument text is read whole as one argument (no cutting, no
   // counting).
   bool whole_text;
@@ -28,14 +54,39 @@ struct FunctionEntry {
   // e an expression, l a literal, r raw text.
   std::u16string_view reading;
   std::size_t min_args, max_args;
+  // ---- Both kinds ---------------------------------------------------------
+  // The message for empty brackets.
   std::u16string_view empty_message;
+  // ---- Calls ----------------------------------------------------------------
   std::u16string_view too_many_message;  // empty: no message of its own
   std::u16string_view too_few_message;
   CountRule count_rule;  // overrides min/max and their messages when set
   Operation operation;
+  // ---- Formula functions --------------------------------------------------
+  FormulaRun formula;
+  // ---- Names ----------------------------------------------------------------
+  FunctionNames names;
+
+  constexpr BuiltinFunction Named(FunctionNames n) const {
+    BuiltinFunction out = *this;
+    out.names = n;
+    return out;
+  }
 };
 
-// The entries in the order names are tested: longer names first.
-std::span<const FunctionEntry> FunctionTable();
+// Every built-in function, longer names first: a name is recognised by the
+// text before a bracket, and 多维函数差值( must never be taken for 函数差值(.
+std::span<const BuiltinFunction> Registry();
+
+// The function whose name ends right before position `open` (0-based) of the
+// text, longer names first; nullptr when none.
+const BuiltinFunction* MatchFunction(std::u16string_view text, std::size_t open, FunctionKind kind);
+// The function of that exact name, or nullptr.
+const BuiltinFunction* FindFunction(std::u16string_view name);
+
+// False when the text holds no formula function name at all, so that a pass
+// over many brackets can skip the formula stage. Derived from the registry:
+// every formula name's last two characters are looked for in one pass.
+bool MayHoldFormulaCall(std::u16string_view text);
 
 }  // namespace zuvo

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "ui/help_catalogue.h"
+#include "engine/help_catalogue.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ TForm7::~TForm7() { FormDestroy(); }
 void TForm7::FormCreate() {
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  for (const HelpEntry& entry : HelpCatalogue()) {
+  for (const zuvo::HelpEntry& entry : zuvo::HelpCatalogue()) {
     help_titles_ << FromU16(entry.title);
     help_texts_ << FromU16(entry.text);
   }

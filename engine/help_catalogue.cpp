@@ -1,8 +1,9 @@
 // The help catalogue: 109 entries in the order the help window lists them.
 // Each description starts with the entry's call form and says what the
 // engine computes, which data kinds it takes and what its arguments mean.
-#include "ui/help_catalogue.h"
+#include "engine/help_catalogue.h"
 
+namespace zuvo {
 namespace {
 
 constexpr HelpEntry kCatalogue[] = {
@@ -231,3 +232,11 @@ static_assert(sizeof(kCatalogue) / sizeof(kCatalogue[0]) == kHelpEntryCount);
 }  // namespace
 
 std::span<const HelpEntry> HelpCatalogue() { return kCatalogue; }
+
+const HelpEntry* FindHelpEntry(std::u16string_view title) {
+  for (const HelpEntry& e : kCatalogue)
+    if (e.title == title) return &e;
+  return nullptr;
+}
+
+}  // namespace zuvo

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+namespace zuvo {
+
 struct HelpEntry {
   std::u16string_view title;
   std::u16string_view text;
@@ -15,3 +17,7 @@ inline constexpr std::size_t kHelpEntryCount = 109;
 
 // All entries in catalogue order.
 std::span<const HelpEntry> HelpCatalogue();
+// The entry with this title, or nullptr.
+const HelpEntry* FindHelpEntry(std::u16string_view title);
+
+}  // namespace zuvo

@@ -1,5 +1,7 @@
 #include "engine/function_table.h"
 
+#include <algorithm>
+
 #include "engine/formula_calls.h"
 #include "library/calls.h"
 
@@ -335,18 +337,27 @@ constexpr bool LongestFirst() {
 }
 static_assert(LongestFirst(), "registry rows must run from longer names to shorter ones");
 
-// The last two characters of every formula name: a text without any of them
-// holds no formula call.
-std::vector<std::u16string_view> FormulaEndings() {
-  std::vector<std::u16string_view> endings;
+// The last two characters of every formula name, and the range their last
+// characters fall in: a text without any of the pairs holds no formula call,
+// and most characters of a text fall outside the range at once.
+struct FormulaEndings {
+  std::vector<std::u16string_view> pairs;
+  char16_t lowest = 0xFFFF, highest = 0;
+};
+
+FormulaEndings CollectFormulaEndings() {
+  FormulaEndings out;
   for (const BuiltinFunction& f : kTable) {
     if (f.kind != FunctionKind::kFormula) continue;
     const std::u16string_view end = f.name.substr(f.name.size() - 2);
     bool known = false;
-    for (std::u16string_view e : endings) known = known || e == end;
-    if (!known) endings.push_back(end);
+    for (std::u16string_view e : out.pairs) known = known || e == end;
+    if (known) continue;
+    out.pairs.push_back(end);
+    out.lowest = std::min(out.lowest, end[1]);
+    out.highest = std::max(out.highest, end[1]);
   }
-  return endings;
+  return out;
 }
 
 }  // namespace
@@ -369,10 +380,13 @@ const BuiltinFunction* FindFunction(std::u16string_view name) {
 }
 
 bool MayHoldFormulaCall(std::u16string_view text) {
-  static const std::vector<std::u16string_view> endings = FormulaEndings();
-  for (std::size_t i = 1; i < text.size(); ++i)
-    for (std::u16string_view e : endings)
-      if (text[i] == e[1] && text[i - 1] == e[0]) return true;
+  static const FormulaEndings endings = CollectFormulaEndings();
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c < endings.lowest || c > endings.highest) continue;
+    for (std::u16string_view e : endings.pairs)
+      if (c == e[1] && text[i - 1] == e[0]) return true;
+  }
   return false;
 }
 

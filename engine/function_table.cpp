@@ -84,10 +84,10 @@ constexpr BuiltinFunction kTable[] = {
         .Named({u"矩阵分离为数组([...],基准行)", u"", u"juzhenfenliweishuzu", u"", u"矩阵分离为数组([...],基准行)"}),
     Ruled(u"一元二次方程根", u"e", u"一元二次方程根(系数1,系数2,常数/{...})必须输入一个或三个参数！", QuadraticCount,
           CallQuadraticRoots)
-        .Named({u"一元二次方程根(系数1,系数2,常数)", u"一元二次方程根({...})", u"yiyuanercifangchenggen", u"", u"一元二次方程根(系数1,系数2,常数/{...})"}),
+        .Named({u"一元二次方程根(系数1,系数2,常数)", u"一元二次方程根({...})", u"yiyuanercifangchenggen", u"", u"一元二次方程根(系数1,系数2,常数)、一元二次方程根({...})"}),
     // Six characters
     Formula(u"多维函数差值", u"多维函数差值(公式,代数符号1,值1-1，值1-2,...,代数符号n,值n-1,值n-2)需要至少4个参数！", RunMultiFunctionDifference)
-        .Named({u"多维函数差值(公式,代数符号1,值1-1,值1-2,...,代数符号n,值n-1,值n-2)", u"", u"duoweihanshuchazhi", u"", u"多维函数差值(公式,...)"}),
+        .Named({u"多维函数差值(公式,代数符号1,值1-1,值1-2,...,代数符号n,值n-1,值n-2)", u"", u"duoweihanshuchazhi", u"", u"多维函数差值(公式,代数符号1,值1-1,值1-2,...,代数符号n,值n-1,值n-2)"}),
     Cut(u"正态线性插值", u"l", 3, 3, u"正态线性插值(左向量,右向量,取值权重)必须有正好三个输入参数！",
         u"正态线性插值(左向量,右向量,取值权重)必须有正好三个输入参数，现在的输入参数太多了！",
         u"正态线性插值(左向量,右向量,取值权重)必须有正好三个输入参数，现在的输入参数太少了！", CallNormalizedLerp)
@@ -98,7 +98,7 @@ constexpr BuiltinFunction kTable[] = {
         .Named({u"圆滑线性插值(左向量,右向量,取值权重)", u"", u"yuanhuaxianxingchazhi", u"slerp", u"圆滑线性插值(左向量,右向量,取值权重)"}),
     // Five characters
     Formula(u"多维函数值", u"多维函数值(公式,代数符号1,值1,...,代数符号n,值n)需要至少3个参数！", RunMultiFunctionValue)
-        .Named({u"多维函数值(公式,代数符号1,值1,...,代数符号n,值n)", u"", u"duoweihanshuzhi", u"", u"多维函数值(公式,...)"}),
+        .Named({u"多维函数值(公式,代数符号1,值1,...,代数符号n,值n)", u"", u"duoweihanshuzhi", u"", u"多维函数值(公式,代数符号1,值1,...,代数符号n,值n)"}),
     Whole(u"反双曲正弦", u"e", u"反双曲正弦(x)必须有一个输入参数！", CallInverseHyperbolicSine)
         .Named({u"反双曲正弦(x)", u"", u"fanshuangquzhengxian", u"asinh,arsinh,arcsinh", u"反双曲正弦(x)"}),
     Whole(u"反双曲余弦", u"e", u"反双曲余弦(x)必须有一个输入参数！", CallInverseHyperbolicCosine)
@@ -120,30 +120,30 @@ constexpr BuiltinFunction kTable[] = {
     Cut(u"负二项分布", u"e", 2, 3, u"负二项分布(总数,概率/x,总数,概率)至少必须有两个输入参数！",
         u"负二项分布(x,总数,概率)最多有三个输入参数，现在的输入参数太多了！",
         u"负二项分布(总数,概率)最少有两个输入参数，现在的输入参数太少了！", CallNegativeBinomial)
-        .Named({u"负二项分布(x,总数,概率)", u"负二项分布(总数,概率)", u"fuerxiangfenbu", u"", u"负二项分布(总数,概率/x,总数,概率)"}),
+        .Named({u"负二项分布(x,总数,概率)", u"负二项分布(总数,概率)", u"fuerxiangfenbu", u"", u"负二项分布(总数,概率)、负二项分布(x,总数,概率)"}),
     Cut(u"超几何分布", u"e", 4, 4, u"超几何分布(x,取数据数量,总量,为0的数据总量)必须有正好四个参数！",
         u"超几何分布(x,取数据数量,总量,为0的数据总量)必须有正好四个参数，现在的参数太多了！",
         u"超几何分布(x,取数据数量,总量,为0的数据总量)必须有正好四个参数，现在的参数太少了！", CallHypergeometric)
-        .Named({u"超几何分布(x,取数据数量,总量,为0的数据总量)", u"", u"chaojihefenbu", u"", u"超几何分布(x,取数据数量,总量,0数量)"}),
+        .Named({u"超几何分布(x,取数据数量,总量,为0的数据总量)", u"", u"chaojihefenbu", u"", u"超几何分布(x,取数据数量,总量,为0的数据总量)"}),
     // Four characters
     Formula(u"多维积分", u"多维积分(公式,代数1,左值1,右值1,...,代数n,左值n,右值n,精度)必须填入至少五个输入参数！", RunMultiIntegral)
-        .Named({u"多维积分(公式,代数1,左值1,右值1,...,代数n,左值n,右值n,精度)", u"", u"duoweijifen", u"", u"多维积分(公式,...,精度)"}),
+        .Named({u"多维积分(公式,代数1,左值1,右值1,...,代数n,左值n,右值n,精度)", u"", u"duoweijifen", u"", u"多维积分(公式,代数1,左值1,右值1,...,代数n,左值n,右值n,精度)"}),
     Formula(u"多维累加", u"多维累加(公式,代数符号1,左值1,右值1,...代数符号n,左值n,右值n)必须填入至少4个参数！", RunMultiSum)
-        .Named({u"多维累加(公式,代数符号1,左值1,右值1,...,代数符号n,左值n,右值n)", u"", u"duoweileijia", u"", u"多维累加(公式,...)"}),
+        .Named({u"多维累加(公式,代数符号1,左值1,右值1,...,代数符号n,左值n,右值n)", u"", u"duoweileijia", u"", u"多维累加(公式,代数符号1,左值1,右值1,...,代数符号n,左值n,右值n)"}),
     Formula(u"函数差值", u"函数差值(公式,代数符号,参数1,参数2)需要4个参数！", RunFunctionDifference)
         .Named({u"函数差值(公式,代数符号,参数1,参数2)", u"", u"hanshuchazhi", u"", u"函数差值(公式,代数符号,参数1,参数2)"}),
     Ruled(u"双曲正弦", u"e", u"双曲正弦(x)必须有一个输入参数！", SinhCount, CallHyperbolicSine)
-        .Named({u"双曲正弦(x)", u"双曲正弦(<向量1>,<向量2>)", u"shuangquzhengxian", u"sinh", u"双曲正弦(x/x1,x2)"}),
+        .Named({u"双曲正弦(x)", u"双曲正弦(<向量1>,<向量2>)", u"shuangquzhengxian", u"sinh", u"双曲正弦(x)、双曲正弦(<向量1>,<向量2>)"}),
     Ruled(u"双曲余弦", u"e", u"双曲余弦(x)必须有一个输入参数！", CoshCount, CallHyperbolicCosine)
-        .Named({u"双曲余弦(x)", u"双曲余弦(<向量1>,<向量2>)", u"shuangquyuxian", u"cosh", u"双曲余弦(x/x1,x2)"}),
+        .Named({u"双曲余弦(x)", u"双曲余弦(<向量1>,<向量2>)", u"shuangquyuxian", u"cosh", u"双曲余弦(x)、双曲余弦(<向量1>,<向量2>)"}),
     Ruled(u"双曲正切", u"e", u"双曲正切(x)必须有一个输入参数！", TanhCount, CallHyperbolicTangent)
-        .Named({u"双曲正切(x)", u"双曲正切(<向量1>,<向量2>)", u"shuangquzhengqie", u"tanh", u"双曲正切(x/x1,x2)"}),
+        .Named({u"双曲正切(x)", u"双曲正切(<向量1>,<向量2>)", u"shuangquzhengqie", u"tanh", u"双曲正切(x)、双曲正切(<向量1>,<向量2>)"}),
     Ruled(u"双曲余切", u"e", u"双曲余切(x)必须有一个输入参数！", CothCount, CallHyperbolicCotangent)
-        .Named({u"双曲余切(x)", u"双曲余切(<向量1>,<向量2>)", u"shuangquyuqie", u"coth", u"双曲余切(x/x1,x2)"}),
+        .Named({u"双曲余切(x)", u"双曲余切(<向量1>,<向量2>)", u"shuangquyuqie", u"coth", u"双曲余切(x)、双曲余切(<向量1>,<向量2>)"}),
     Ruled(u"双曲正割", u"e", u"双曲正割(x)必须有一个输入参数！", SechCount, CallHyperbolicSecant)
-        .Named({u"双曲正割(x)", u"双曲正割(<向量1>,<向量2>)", u"shuangquzhengge", u"sech", u"双曲正割(x/x1,x2)"}),
+        .Named({u"双曲正割(x)", u"双曲正割(<向量1>,<向量2>)", u"shuangquzhengge", u"sech", u"双曲正割(x)、双曲正割(<向量1>,<向量2>)"}),
     Ruled(u"双曲余割", u"e", u"双曲余割(x)必须有一个输入参数！", CschCount, CallHyperbolicCosecant)
-        .Named({u"双曲余割(x)", u"双曲余割(<向量1>,<向量2>)", u"shuangquyuge", u"csch", u"双曲余割(x/x1,x2)"}),
+        .Named({u"双曲余割(x)", u"双曲余割(<向量1>,<向量2>)", u"shuangquyuge", u"csch", u"双曲余割(x)、双曲余割(<向量1>,<向量2>)"}),
     Whole(u"单位矩阵", u"e", u"单位矩阵(x)必须有一个输入参数！", CallIdentityMatrix)
         .Named({u"单位矩阵(x)", u"", u"danweijuzhen", u"identity", u"单位矩阵(x)"}),
     Cut(u"老式舍入", u"e", 2, 2, u"老式舍入(x1,x2)必须有两个输入参数！",
@@ -202,11 +202,11 @@ constexpr BuiltinFunction kTable[] = {
         .Named({u"平滑过渡(左值,右值,取值权重,选用版本)", u"", u"pinghuaguodu", u"smoothstep", u"平滑过渡(左值,右值,取值权重,选用版本)"}),
     Cut(u"两点分布", u"e", 1, 2, u"两点分布(概率/x,概率)必须至少有一个输入参数！",
         u"两点分布(x,概率)最多需要两个输入参数，现在的输入参数太多了！", {}, CallTwoPoint)
-        .Named({u"两点分布(x,概率)", u"两点分布(概率)", u"liangdianfenbu", u"", u"两点分布(概率/x,概率)"}),
+        .Named({u"两点分布(x,概率)", u"两点分布(概率)", u"liangdianfenbu", u"", u"两点分布(概率)、两点分布(x,概率)"}),
     Cut(u"二项分布", u"e", 2, 3, u"二项分布(总数,概率/x,总数,概率)必须输入至少两个参数！",
         u"二项分布(x,总数,概率)必须输入正好三个参数，现在的输入参数太多了！",
         u"二项分布(总数,概率)必须输入正好两个参数，现在的输入参数太少了！", CallBinomial)
-        .Named({u"二项分布(x,总数,概率)", u"二项分布(总数,概率)", u"erxiangfenbu", u"", u"二项分布(总数,概率/x,总数,概率)"}),
+        .Named({u"二项分布(x,总数,概率)", u"二项分布(总数,概率)", u"erxiangfenbu", u"", u"二项分布(总数,概率)、二项分布(x,总数,概率)"}),
     Cut(u"泊松分布", u"e", 2, 2, u"泊松分布(x,事件平均发生次数)必须有正好两个输入参数！",
         u"泊松分布(x,事件平均发生次数)必须有正好两个输入参数，现在的输入参数太多了！",
         u"泊松分布(x,事件平均发生次数)必须有正好两个输入参数，现在的输入参数太少了！", CallPoisson)
@@ -249,15 +249,15 @@ constexpr BuiltinFunction kTable[] = {
     Whole(u"取小数", u"e", u"取小数(x)必须有一个输入参数！", CallFractionalPart)
         .Named({u"取小数(x)", u"", u"quxiaoshu", u"frac", u"取小数(x)"}),
     List(u"最大值", u"最大值(x1,...,xn或{...})必须有至少一个参数！", CallMaximum)
-        .Named({u"最大值(x1,...,xn)", u"最大值({...})", u"zuidazhi", u"max", u"最大值(x1,...,xn/{...})"}),
+        .Named({u"最大值(x1,...,xn)", u"最大值({...})", u"zuidazhi", u"max", u"最大值(x1,...,xn或{...})"}),
     List(u"最小值", u"最小值(x1,...,xn或{...})必须有至少一个参数！", CallMinimum)
-        .Named({u"最小值(x1,...,xn)", u"最小值({...})", u"zuixiaozhi", u"min", u"最小值(x1,...,xn/{...})"}),
+        .Named({u"最小值(x1,...,xn)", u"最小值({...})", u"zuixiaozhi", u"min", u"最小值(x1,...,xn或{...})"}),
     List(u"平均数", u"平均数(x1,...,xn或{...})必须有至少一个参数！", CallMean)
-        .Named({u"平均数(x1,...,xn)", u"平均数({...})", u"pingjunshu", u"mean,avg", u"平均值(x1,...,xn/{...})"}),
+        .Named({u"平均数(x1,...,xn)", u"平均数({...})", u"pingjunshu", u"mean,avg", u"平均值(x1,...,xn或{...})"}),
     List(u"平均值", u"平均值(x1,...,xn或{...})必须有至少一个参数！", CallMean)
-        .Named({u"平均值(x1,...,xn)", u"平均值({...})", u"pingjunzhi", u"", u"平均值(x1,...,xn/{...})"}),
+        .Named({u"平均值(x1,...,xn)", u"平均值({...})", u"pingjunzhi", u"", u"平均值(x1,...,xn或{...})"}),
     List(u"标准差", u"标准差(x1,...,xn或{...})必须有至少一个参数！", CallStandardDeviation)
-        .Named({u"标准差(x1,...,xn)", u"标准差({...})", u"biaozhuncha", u"std", u"标准差(x1,...,xn/{...})"}),
+        .Named({u"标准差(x1,...,xn)", u"标准差({...})", u"biaozhuncha", u"std", u"标准差(x1,...,xn或{...})"}),
     Cut(u"组合数", u"l", 2, 2, u"组合数(x1,x2)必须至少有两个输入参数！",
         u"组合数(x1,x2)必须至少有两个输入参数，现在的输入参数太多了！",
         u"组合数(x1,x2)必须至少有两个输入参数，现在的输入参数太少了！", CallCombinations)
@@ -269,7 +269,7 @@ constexpr BuiltinFunction kTable[] = {
     Ruled(u"随机数", u"r",
           u"随机数(整数或实数/长,宽,整数或实数/长,宽,最小数,最大数,整数或实数)必须有1个或3个或5个输入参数！",
           RandomCount, CallRandom)
-        .Named({u"随机数(整数或实数)", u"随机数(长,宽,整数或实数) | 随机数(长,宽,最小数,最大数,整数或实数)", u"suijishu", u"rand", u"随机数(长,宽,最小数,最大数,类型)"}),
+        .Named({u"随机数(整数或实数)", u"随机数(长,宽,整数或实数) | 随机数(长,宽,最小数,最大数,整数或实数)", u"suijishu", u"rand", u"随机数(整数或实数)、随机数(长,宽,整数或实数)、随机数(长,宽,最小数,最大数,整数或实数)"}),
     Whole(u"平方根", u"e", u"平方根(x)必须有一个输入参数！", CallSquareRoot)
         .Named({u"平方根(x)", u"", u"pingfanggen", u"sqrt", u"平方根(x)"}),
     Whole(u"立方根", u"e", u"立方根(x)必须有一个输入参数！", CallCubeRoot)
@@ -282,17 +282,17 @@ constexpr BuiltinFunction kTable[] = {
     Formula(u"累加", u"累加(公式,代数符号,开始端,结束端)需要4个参数！", RunSum)
         .Named({u"累加(公式,代数符号,开始端,结束端)", u"", u"leijia", u"sum", u"累加(公式,代数符号,开始端,结束端)"}),
     Ruled(u"正弦", u"e", u"正弦(x)必须有一个输入参数！", SineCount, CallSine)
-        .Named({u"正弦(x)", u"正弦(<向量1>,<向量2>)", u"zhengxian", u"sin", u"正弦(x/x1,x2)"}),
+        .Named({u"正弦(x)", u"正弦(<向量1>,<向量2>)", u"zhengxian", u"sin", u"正弦(x)、正弦(<向量1>,<向量2>)"}),
     Ruled(u"余弦", u"e", u"余弦(x)必须有一个输入参数！", CosineCount, CallCosine)
-        .Named({u"余弦(x)", u"余弦(<向量1>,<向量2>)", u"yuxian", u"cos", u"余弦(x/x1,x2)"}),
+        .Named({u"余弦(x)", u"余弦(<向量1>,<向量2>)", u"yuxian", u"cos", u"余弦(x)、余弦(<向量1>,<向量2>)"}),
     Ruled(u"正切", u"e", u"正切(x)必须有一个输入参数！", TangentCount, CallTangent)
-        .Named({u"正切(x)", u"正切(<向量1>,<向量2>)", u"zhengqie", u"tan", u"正切(x/x1,x2)"}),
+        .Named({u"正切(x)", u"正切(<向量1>,<向量2>)", u"zhengqie", u"tan", u"正切(x)、正切(<向量1>,<向量2>)"}),
     Ruled(u"余切", u"e", u"余切(x)必须有一个输入参数！", CotangentCount, CallCotangent)
-        .Named({u"余切(x)", u"余切(<向量1>,<向量2>)", u"yuqie", u"cot", u"余切(x/x1,x2)"}),
+        .Named({u"余切(x)", u"余切(<向量1>,<向量2>)", u"yuqie", u"cot", u"余切(x)、余切(<向量1>,<向量2>)"}),
     Ruled(u"正割", u"e", u"正割(x)必须有一个输入参数！", SecantCount, CallSecant)
-        .Named({u"正割(x)", u"正割(<向量1>,<向量2>)", u"zhengge", u"sec", u"正割(x/x1,x2)"}),
+        .Named({u"正割(x)", u"正割(<向量1>,<向量2>)", u"zhengge", u"sec", u"正割(x)、正割(<向量1>,<向量2>)"}),
     Ruled(u"余割", u"e", u"余割(x)必须有一个输入参数！", CosecantCount, CallCosecant)
-        .Named({u"余割(x)", u"余割(<向量1>,<向量2>)", u"yuge", u"csc", u"余割(x/x1,x2)"}),
+        .Named({u"余割(x)", u"余割(<向量1>,<向量2>)", u"yuge", u"csc", u"余割(x)、余割(<向量1>,<向量2>)"}),
     Whole(u"转置", u"e", u"转置(x)必须填入一个参数！", CallTranspose)
         .Named({u"转置(x)", u"", u"zhuanzhi", u"transpose", u"转置(x)"}),
     Whole(u"求逆", u"e", u"求逆(x)必须填入一个参数！", CallInverse)
@@ -300,14 +300,14 @@ constexpr BuiltinFunction kTable[] = {
     Whole(u"伴随", u"e", u"伴随(x)必须填入一个参数！", CallAdjugate)
         .Named({u"伴随(x)", u"", u"bansui", u"adj", u"伴随(x)"}),
     Whole(u"相反", u"e", u"相反(x)必须填入一个参数！", CallNegate)
-        .Named({u"相反(x)", u"", u"xiangfan", u"neg", u"绝对值(x)"}),
+        .Named({u"相反(x)", u"", u"xiangfan", u"neg", u"相反(x)"}),
     Whole(u"取整", u"e", u"取整(x)必须填入一个参数！", CallIntegerPart)
         .Named({u"取整(x)", u"", u"quzheng", u"int", u"取整(x)"}),
     Cut(u"舍入", u"e", 2, 2, u"舍入(x1,x2)必须填入两个参数！", u"舍入(x1,x2)必须填入两个参数，而不是两个以上的参数！",
         u"舍入(x1,x2)必须填入两个参数，而不是一个参数！", CallRoundToPlaces)
         .Named({u"舍入(x1,x2)", u"", u"sheru", u"round", u"舍入(x1,x2)"}),
     List(u"方差", u"方差(x1,...,xn或{...})必须有至少一个参数！", CallVariance)
-        .Named({u"方差(x1,...,xn)", u"方差({...})", u"fangcha", u"var", u"方差(x1,...,xn)"}),
+        .Named({u"方差(x1,...,xn)", u"方差({...})", u"fangcha", u"var", u"方差(x1,...,xn或{...})"}),
     Whole(u"平方", u"e", u"平方(x)必须填入一个参数！", CallSquare)
         .Named({u"平方(x)", u"", u"pingfang", u"square", u"平方(x)"}),
     Whole(u"立方", u"e", u"立方(x)必须填入一个参数！", CallCube)

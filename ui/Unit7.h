@@ -1,16 +1,20 @@
 // The help window: the catalogue of the language's data types, number
-// prefixes, constants, operators and functions, with a search of the titles.
+// prefixes, constants, operators, functions and topics, listed under
+// category headers, with a search, clickable "另见" links between related
+// entries and a button that inserts an entry's call into the main input.
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
 #include "ui/window_base.h"
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
+class QTextBrowser;
 class QPushButton;
+class QUrl;
 
 class TForm7 : public ZuvoWindow {
   Q_OBJECT
@@ -24,10 +28,16 @@ class TForm7 : public ZuvoWindow {
   QLabel* Label1;
   QListWidget* ListBox1;
   QLabel* Label2;
-  QPlainTextEdit* Memo1;
+  QPushButton* Button3;  // 插入到算式
+  QTextBrowser* Memo1;
   QPushButton* Button1;
 
   bool Searching() const { return searching_; }
+  // The catalogue position of the entry shown in the text box, or -1.
+  int ShownEntry() const { return shown_entry_; }
+  // Shows the catalogue entry with this title as a click on a "另见" link
+  // does: back to the whole list when searching, with its row chosen.
+  bool ShowEntry(const QString& title);
 
  public slots:
   void FormCreate();
@@ -37,16 +47,19 @@ class TForm7 : public ZuvoWindow {
   void ListBox1Click();
   void ListBox1DblClick();
   void Button1Click();
+  void Button3Click();
+  void Memo1AnchorClicked(const QUrl& link);
 
  protected:
   void FormShow() override;
 
  private:
   void ShowAllTitles();
+  void ShowHint(const QString& hint);
+  void ShowText(int entry);
 
-  QStringList help_titles_;
-  QStringList help_texts_;
-  QStringList found_titles_;
-  QStringList found_texts_;
+  // The catalogue entry of each list row; -1 for a category header.
+  std::vector<int> row_entries_;
+  int shown_entry_ = -1;
   bool searching_ = false;
 };

@@ -84,7 +84,13 @@ int main(int argc, char** argv) {
   app.Form6()->Memo1->setPlainText(QStringLiteral("299792458"));
   ok &= Save(app.Form6(), out.filePath(QStringLiteral("Form6-new-constant.png")));
 
+  // The help list under its category headers, an entry with its links.
   app.Form7()->show();
+  app.Form7()->ShowEntry(QStringLiteral("B(b),O(o),H(h)"));
+  app.Form7()->ListBox1->scrollToItem(app.Form7()->ListBox1->item(app.Form7()->ListBox1->currentRow() - 2),
+                                      QAbstractItemView::PositionAtTop);
+  ok &= Save(app.Form7(), out.filePath(QStringLiteral("Form7-help-browse.png")));
+
   app.Form7()->Edit1->setText(QStringLiteral("正弦"));
   app.Form7()->Button2Click();
   app.Form7()->ListBox1->setCurrentRow(1);

@@ -13,6 +13,11 @@ namespace zuvo {
 namespace {
 
 bool InUnitInterval(double p) { return p >= 0.0 && p <= 1.0; }  // false for NaN
+
+// Both forms of 两点分布 refuse a probability outside 0..1 with this message.
+constexpr std::u16string_view kTwoPointProbabilityMessage =
+    u"两点分布(数据,概率)的第二个参数必须在0到1之间，不然的话无法计算！";
+
 bool IsCountingNumber(double x) { return IsWhole(x) && x >= 0; }
 
 // k log(a), taking 0 log(0) as 0 like the power a^0 = 1.
@@ -116,7 +121,7 @@ Value TwoPointTable(double p) {
 
 Value TwoPointAt(const Value& x, double p, EvalContext& context) {
   if (!InUnitInterval(p)) {
-    context.AddError(u"两点分布(数据,概率)的第二个参数必须在0到1之间，不然的话无法计算！");
+    context.AddError(kTwoPointProbabilityMessage);
     return Value::Zero();
   }
   return AtEveryElement(
@@ -280,7 +285,14 @@ std::optional<Value> CallTwoPoint(const CallArgs& args) {
   if (!NumberOrMessage(p, u"两点分布(x,概率)中的概率必须为数字，现在" +
                               ValueToText(p, args.context) + u"不是数字，所以无法计算！", context))
     return std::nullopt;
-  if (count == 1) return TwoPointTable(p.First());
+  if (count == 1) {
+    // The table form checks its probability as the form at x does.
+    if (!InUnitInterval(p.First())) {
+      context.AddError(kTwoPointProbabilityMessage);
+      return std::nullopt;
+    }
+    return TwoPointTable(p.First());
+  }
   return TwoPointAt(args.values[0], p.First(), args.context);
 }
 

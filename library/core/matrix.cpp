@@ -218,7 +218,9 @@ Value IdentityMatrix(const Value& x, EvalContext& context) {
              u"不是正整数。");
     return Value::Empty();
   }
-  if (first < 0) {
+  // An identity matrix has at least one row: 0 is refused like any other
+  // number below 1.
+  if (first < 1) {
     context.AddError(u"单位矩阵(x)中的参数x必须为正整数，" + ValueToText(x, context) + u"不是正整数。");
     return Value::Empty();
   }

@@ -13,23 +13,33 @@ namespace {
 
 // The words of one statistic's messages.
 struct Words {
+  const char16_t* one_array;  // an array followed by further arguments
   const char16_t* list_prefix;
   const char16_t* list_suffix;
   const char16_t* array_prefix;
   const char16_t* array_suffix;
 };
 
-constexpr Words kMaximum{u"最大值(x1,...,xn)的参数必须都是数字，", u"不是数字，无法继续进行最大值运算！",
-                         u"最大值({...})的参数必须是数组，", u"不是数组，无法继续进行最大值运算！"};
-constexpr Words kMinimum{u"最小值(x1,...,xn)的参数必须都是数字，", u"不是数字，无法继续进行最小值运算！",
-                         u"最小值({...})的参数必须是数组，", u"不是数组，无法继续进行最小值运算！"};
-constexpr Words kMean{u"平均值(x1,...,xn)的参数必须都是数字，", u"不是数字，无法继续进行平均值运算！",
-                      u"平均值({...})的参数必须是数组，", u"不是数组，无法继续进行平均值运算！"};
-constexpr Words kVariance{u"方差(x1,...,xn)的参数必须都是数字，", u"不是数字，无法继续进行方差运算！",
-                          u"方差({...})的参数必须是数组，", u"不是数组，无法进行计算！"};
-constexpr Words kDeviation{u"标准差(x1,...,xn)的参数必须都是数字，",
-                           u"不是数字，无法继续进行标准差运算！", u"标准差({...})的参数必须是数组，",
-                           u"不是数组，无法进行计算！"};
+constexpr Words kMaximum{
+    u"最大值(x1,...,xn或{...})只能有一个数组参数，数组后面不能再有其他参数！",
+    u"最大值(x1,...,xn)的参数必须都是数字，", u"不是数字，无法继续进行最大值运算！",
+    u"最大值({...})的参数必须是数组，", u"不是数组，无法继续进行最大值运算！"};
+constexpr Words kMinimum{
+    u"最小值(x1,...,xn或{...})只能有一个数组参数，数组后面不能再有其他参数！",
+    u"最小值(x1,...,xn)的参数必须都是数字，", u"不是数字，无法继续进行最小值运算！",
+    u"最小值({...})的参数必须是数组，", u"不是数组，无法继续进行最小值运算！"};
+constexpr Words kMean{
+    u"平均值(x1,...,xn或{...})只能有一个数组参数，数组后面不能再有其他参数！",
+    u"平均值(x1,...,xn)的参数必须都是数字，", u"不是数字，无法继续进行平均值运算！",
+    u"平均值({...})的参数必须是数组，", u"不是数组，无法继续进行平均值运算！"};
+constexpr Words kVariance{
+    u"方差(x1,...,xn或{...})只能有一个数组参数，数组后面不能再有其他参数！",
+    u"方差(x1,...,xn)的参数必须都是数字，", u"不是数字，无法继续进行方差运算！",
+    u"方差({...})的参数必须是数组，", u"不是数组，无法进行计算！"};
+constexpr Words kDeviation{
+    u"标准差(x1,...,xn或{...})只能有一个数组参数，数组后面不能再有其他参数！",
+    u"标准差(x1,...,xn)的参数必须都是数字，", u"不是数字，无法继续进行标准差运算！",
+    u"标准差({...})的参数必须是数组，", u"不是数组，无法进行计算！"};
 
 void Report(const char16_t* prefix, const Value& x, const char16_t* suffix, EvalContext& context) {
   context.AddError(prefix + ValueToText(x, context) + suffix);
@@ -87,11 +97,17 @@ bool IsArray(const Value& x, const Words& words, EvalContext& context) {
 }
 
 // One argument, or a first argument that is an array: the array form on that
-// argument alone. Otherwise the list form on all arguments.
-std::optional<Value> Dispatch(const CallArgs& args, Value (*list)(const std::vector<Value>&, EvalContext&),
+// argument alone, which refuses any argument after the array rather than
+// leaving it out of the statistic. Otherwise the list form on all arguments.
+std::optional<Value> Dispatch(const CallArgs& args, const Words& words,
+                              Value (*list)(const std::vector<Value>&, EvalContext&),
                               Value (*array)(const Value&, EvalContext&)) {
   const std::vector<Value>& v = args.values;
   if (v.empty()) return std::nullopt;
+  if (v.size() > 1 && v[0].GetKind() == Kind::kArray) {
+    args.context.AddError(words.one_array);
+    return std::nullopt;
+  }
   if (v.size() == 1 || v[0].GetKind() == Kind::kArray) return array(v[0], args.context);
   return list(v, args.context);
 }
@@ -149,17 +165,17 @@ Value StandardDeviationOfArray(const Value& x, EvalContext& context) {
 }
 
 std::optional<Value> CallMaximum(const CallArgs& args) {
-  return Dispatch(args, Maximum, MaximumOfArray);
+  return Dispatch(args, kMaximum, Maximum, MaximumOfArray);
 }
 std::optional<Value> CallMinimum(const CallArgs& args) {
-  return Dispatch(args, Minimum, MinimumOfArray);
+  return Dispatch(args, kMinimum, Minimum, MinimumOfArray);
 }
-std::optional<Value> CallMean(const CallArgs& args) { return Dispatch(args, Mean, MeanOfArray); }
+std::optional<Value> CallMean(const CallArgs& args) { return Dispatch(args, kMean, Mean, MeanOfArray); }
 std::optional<Value> CallVariance(const CallArgs& args) {
-  return Dispatch(args, Variance, VarianceOfArray);
+  return Dispatch(args, kVariance, Variance, VarianceOfArray);
 }
 std::optional<Value> CallStandardDeviation(const CallArgs& args) {
-  return Dispatch(args, StandardDeviation, StandardDeviationOfArray);
+  return Dispatch(args, kDeviation, StandardDeviation, StandardDeviationOfArray);
 }
 
 }  // namespace zuvo

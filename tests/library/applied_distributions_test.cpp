@@ -79,6 +79,21 @@ TEST_F(Distributions, LargeCountsStayFinite) {
   EXPECT_TRUE(std::isfinite(PoissonAt(Num(500), 500, Ctx()).First()));
 }
 
+// The table form 两点分布(概率) refuses a probability outside 0..1 as the
+// form at x does, with the same message; the ends 0 and 1 are probabilities.
+TEST_F(Distributions, BothTwoPointFormsCheckTheProbability) {
+  const std::vector<std::string> refused = {"两点分布(数据,概率)的第二个参数必须在0到1之间，不然的话无法计算！"};
+  for (double p : {1.5, -0.2, 1.0000001}) {
+    EXPECT_FALSE(CallTwoPoint(Args({Num(p)}))) << p;
+    EXPECT_EQ(TakeMessages(), refused) << p;
+    EXPECT_EQ(Cells(*CallTwoPoint(Args({Num(1), Num(p)}))), std::vector<double>{0}) << p;
+    EXPECT_EQ(TakeMessages(), refused) << p;
+  }
+  ExpectCellsNear(*CallTwoPoint(Args({Num(0)})), {0, 1});
+  ExpectCellsNear(*CallTwoPoint(Args({Num(1)})), {1, 0});
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
 TEST_F(Distributions, KindMessagesOfTheCalls) {
   const Value v = Vec({1, 2});
   struct Case {

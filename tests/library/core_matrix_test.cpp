@@ -187,7 +187,6 @@ TEST_F(MatrixTest, IdentityMatrixSizes) {
   EXPECT_EQ(ShapeOf(*CallIdentityMatrix(Args({Num(3)}))),
             ShapeOf(Mat({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}})));
   EXPECT_EQ(ShapeOf(IdentityMatrix(Num(1), Ctx(2))), ShapeOf(Num(1)));
-  EXPECT_TRUE(IdentityMatrix(Num(0), Ctx(2)).IsEmpty());
   const Value big = IdentityMatrix(Num(100), Ctx(2));
   EXPECT_EQ(big.Rows(), 100);
   EXPECT_EQ(big.At(100, 100), 1);
@@ -203,6 +202,7 @@ TEST_F(MatrixTest, IdentityMatrixRefusals) {
       {Num(2.5), "单位矩阵(x)中的参数x必须为正整数，2.50不是正整数。"},
       {Vec({1, 2}), "单位矩阵(x)中的参数x必须为正整数，不能是向量或者矩阵<1.00,2.00>不是正整数。"},
       {Num(-1), "单位矩阵(x)中的参数x必须为正整数，(-1.00)不是正整数。"},
+      {Num(0), "单位矩阵(x)中的参数x必须为正整数，0.00不是正整数。"},
       {Num(101), "单位矩阵(x)中的参数x不能大于100，101.00超出了矩阵最多100行100列的范围。"},
       {Num(1e300), "单位矩阵(x)中的参数x不能大于100，"
                    " 1.0E+0300超出了矩阵最多100行100列的范围。"},

@@ -34,13 +34,11 @@ TEST_F(StatisticsTest, ResultsOfBothForms) {
       {CallMaximum, {Num(-5), Num(-2), Num(-9)}, -2},
       {CallMinimum, {Num(3), Num(1), Num(2)}, 1},
       {CallMaximum, {Arr({-1, -3})}, -1},
-      {CallMaximum, {Arr({1, 5}), Num(7)}, 5},  // array form on the first alone
       {CallMean, {Num(1), Num(2), Num(3), Num(4)}, 2.5},
       {CallVariance, {Num(1), Num(2), Num(3), Num(4)}, 1.25},
       {CallStandardDeviation, {Num(2), Num(4), Num(4), Num(4), Num(5), Num(5), Num(7), Num(9)}, 2},
       {CallVariance, {Arr({1, 2, 3, 4})}, 1.25},
       {CallStandardDeviation, {Arr({1, 1, 1})}, 0},
-      {CallMean, {Arr({1, 2}), Vec({1, 2})}, 1.5},
   };
   for (const Case& c : cases) {
     const std::optional<Value> r = c.call(Args(c.args));
@@ -71,6 +69,33 @@ TEST_F(StatisticsTest, ArrayFormRefusesOtherKinds) {
     EXPECT_EQ(ShapeOf(*c.call(Args({c.x}))), ShapeOf(c.result));
     EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
   }
+}
+
+// An array is the only argument of the array form: anything after it is
+// refused instead of being left out of the statistic.
+TEST_F(StatisticsTest, NothingMayFollowAnArray) {
+  struct Case {
+    Operation call;
+    std::vector<Value> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {CallMaximum, {Arr({1, 5}), Arr({9})}, "最大值(x1,...,xn或{...})只能有一个数组参数，数组后面不能再有其他参数！"},
+      {CallMinimum, {Arr({5, 9}), Num(1)}, "最小值(x1,...,xn或{...})只能有一个数组参数，数组后面不能再有其他参数！"},
+      {CallMean, {Arr({1, 2}), Vec({1, 2})}, "平均值(x1,...,xn或{...})只能有一个数组参数，数组后面不能再有其他参数！"},
+      {CallVariance, {Arr({1, 2}), Arr({10, 30})}, "方差(x1,...,xn或{...})只能有一个数组参数，数组后面不能再有其他参数！"},
+      {CallStandardDeviation, {Arr({1, 3}), Num(100), Num(200)},
+       "标准差(x1,...,xn或{...})只能有一个数组参数，数组后面不能再有其他参数！"},
+  };
+  for (const Case& c : cases) {
+    ClearErrors();
+    EXPECT_FALSE(c.call(Args(c.args)));
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+  }
+  // An array later in the list is a list item that is not a number.
+  ClearErrors();
+  EXPECT_TRUE(CallMaximum(Args({Num(1), Arr({9, 2})}))->IsEmpty());
+  EXPECT_EQ(Messages().size(), 1u);
 }
 
 TEST_F(StatisticsTest, ListFormNamesTheFirstNonNumber) {

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "tests/ui/ui_test_support.h"
 #include "ui/Unit1.h"
@@ -79,11 +80,12 @@ class FlowsTest : public QObject {
     QTest::keyClick(help->Edit1, Qt::Key_Return);
     QCOMPARE(help->ListBox1->count(), 9);
     ClickRow(help->ListBox1, 0);
-    QVERIFY(help->Memo1->toPlainText().startsWith(QStringLiteral("两点分布(概率/x,概率)")));
+    QVERIFY(help->Memo1->toPlainText().startsWith(QStringLiteral("两点分布(概率)、两点分布(x,概率)")));
     help->Edit1->clear();
     TypeText(help->Edit1, QStringLiteral("正弦"));
     QTest::keyClick(help->Edit1, Qt::Key_Return);
-    QCOMPARE(help->ListBox1->count(), 4);
+    // Four titles hold 正弦; seven more entries mention it in their text.
+    QCOMPARE(help->ListBox1->count(), 11);
   }
 };
 

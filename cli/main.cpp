@@ -4,14 +4,13 @@
 
 #include <atomic>
 #include <csignal>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/help_topics.h"
 #include "cli/options.h"
 #include "engine/calculate.h"
 #include "text/utf.h"
@@ -42,6 +41,26 @@ int Interactive(const zuvo::CalculateOptions& options) {
   return calculation.AllCorrect() ? 0 : 1;
 }
 
+// Writes each line of the text.
+void WriteLines(std::u16string_view text) {
+  for (const std::u16string& l : zuvo::SplitLines(text)) std::cout << zuvo::Utf16ToUtf8(l) << '\n';
+  std::cout.flush();
+}
+
+int PrintHelpEntry(const std::string& name) {
+  const std::u16string topic = zuvo::Utf8ToUtf16(name);
+  if (topic == zuvo::kFunctionListTopic) {
+    WriteLines(zuvo::FunctionList());
+    return 0;
+  }
+  if (const auto entry = zuvo::HelpFor(topic)) {
+    WriteLines(*entry);
+    return 0;
+  }
+  std::cerr << "zuvo-calc: " << zuvo::Utf16ToUtf8(zuvo::UnknownHelpMessage(topic, u"zuvo-calc --help")) << '\n';
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,10 +68,15 @@ int main(int argc, char** argv) {
   zuvo::CliRequest request;
   std::string problem;
   if (!zuvo::ParseCommandLine(argc, argv, request, problem)) {
-    std::cerr << "zuvo-calc: " << problem << '\n' << zuvo::kUsage;
+    std::cerr << "zuvo-calc: " << problem << '\n' << zuvo::kUsageHint << '\n';
     return 2;
   }
+  if (request.version) {
+    std::cout << "zuvo-calc " ZUVO_VERSION "\n";
+    return 0;
+  }
   if (request.help) {
+    if (request.help_topic) return PrintHelpEntry(*request.help_topic);
     std::cout << zuvo::kUsage;
     return 0;
   }
@@ -60,7 +84,7 @@ int main(int argc, char** argv) {
   if (store_status) return *store_status;
   zuvo::CalculateOptions options;
   if (!zuvo::ResolveOptions(request, options, problem)) {
-    std::cerr << "zuvo-calc: " << problem << '\n';
+    std::cerr << "zuvo-calc: " << problem << '\n' << zuvo::kUsageHint << '\n';
     return 2;
   }
 

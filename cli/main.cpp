@@ -1,18 +1,20 @@
 // zuvo-calc: the calculator's engine on the command line. Prints the result
-// listing of every input line, as the result window shows it.
+// listing of every input line, as the result window shows it; on a terminal
+// without expressions it is an interactive session (cli/interactive.h).
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/help_topics.h"
+#include "cli/interactive.h"
 #include "cli/options.h"
+#include "cli/terminal_text.h"
 #include "engine/calculate.h"
 #include "text/utf.h"
 
@@ -22,24 +24,25 @@ std::atomic<bool> g_stop{false};
 
 extern "C" void OnInterrupt(int) { g_stop.store(true); }
 
-void Print(const std::vector<std::u16string>& lines) {
-  for (const auto& l : lines) std::cout << zuvo::Utf16ToUtf8(l) << '\n';
+// Control characters of the input are made visible when the listing goes to
+// a terminal; to a file or a pipe it is written as it is.
+void Print(const std::vector<std::u16string>& lines, bool visible) {
+  for (const auto& l : lines) std::cout << zuvo::Utf16ToUtf8(visible ? zuvo::Visible(l) : l) << '\n';
   std::cout.flush();
 }
 
-// Answers each line as it is typed; results carry over within the session.
-int Interactive(const zuvo::CalculateOptions& options) {
-  zuvo::Calculation calculation(options, &g_stop);
-  std::string line;
-  for (;;) {
-    std::cout << "zuvo> " << std::flush;
-    if (!std::getline(std::cin, line)) break;
-    g_stop.store(false);
-    Print(calculation.Line(zuvo::Utf8ToUtf16(line)));
-    if (calculation.Stopped()) g_stop.store(false);
+int PrintHelpEntry(const std::string& name) {
+  const std::u16string topic = zuvo::Utf8ToUtf16(name);
+  if (topic == zuvo::kFunctionListTopic) {
+    zuvo::WriteLines(std::cout, zuvo::FunctionList(), false);
+    return 0;
   }
-  std::cout << '\n';
-  return calculation.AllCorrect() ? 0 : 1;
+  if (const auto entry = zuvo::HelpFor(topic)) {
+    zuvo::WriteLines(std::cout, *entry, false);
+    return 0;
+  }
+  std::cerr << "zuvo-calc: " << zuvo::Utf16ToUtf8(zuvo::Visible(zuvo::UnknownHelpMessage(topic, u"zuvo-calc --help"))) << '\n';
+  return 1;
 }
 
 }  // namespace
@@ -49,10 +52,15 @@ int main(int argc, char** argv) {
   zuvo::CliRequest request;
   std::string problem;
   if (!zuvo::ParseCommandLine(argc, argv, request, problem)) {
-    std::cerr << "zuvo-calc: " << problem << '\n' << zuvo::kUsage;
+    std::cerr << "zuvo-calc: " << problem << '\n' << zuvo::kUsageHint << '\n';
     return 2;
   }
+  if (request.version) {
+    std::cout << "zuvo-calc " ZUVO_VERSION "\n";
+    return 0;
+  }
   if (request.help) {
+    if (request.help_topic) return PrintHelpEntry(*request.help_topic);
     std::cout << zuvo::kUsage;
     return 0;
   }
@@ -60,7 +68,7 @@ int main(int argc, char** argv) {
   if (store_status) return *store_status;
   zuvo::CalculateOptions options;
   if (!zuvo::ResolveOptions(request, options, problem)) {
-    std::cerr << "zuvo-calc: " << problem << '\n';
+    std::cerr << "zuvo-calc: " << problem << '\n' << zuvo::kUsageHint << '\n';
     return 2;
   }
 
@@ -70,7 +78,7 @@ int main(int argc, char** argv) {
 
   std::u16string text;
   if (request.expressions.empty()) {
-    if (isatty(STDIN_FILENO)) return Interactive(options);
+    if (isatty(STDIN_FILENO)) return zuvo::RunInteractive(options, g_stop);
     const std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     text = zuvo::Utf8ToUtf16(input);
   } else {
@@ -83,9 +91,10 @@ int main(int argc, char** argv) {
     std::cerr << zuvo::Utf16ToUtf8(zuvo::kEmptyInputMessage) << '\n';
     return 2;
   }
+  const bool visible = isatty(STDOUT_FILENO);
   zuvo::Calculation calculation(options, &g_stop);
   for (const std::u16string& line : zuvo::SplitLines(text)) {
-    Print(calculation.Line(line));
+    Print(calculation.Line(line), visible);
     if (calculation.Stopped()) return 130;
   }
   return calculation.AllCorrect() ? 0 : 1;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <string_view>
 
 #include <iostream>
 
@@ -33,8 +34,22 @@ bool ParseCommandLine(int argc, char** argv, CliRequest& r, std::string& problem
       }
       return argv[++i];
     };
+    // -h and --help take the argument after them as the name of a help
+    // entry unless it is an option ("-" and "^" are names of operators).
+    auto help = [&] {
+      r.help = true;
+      if (i + 1 < argc) {
+        const std::string_view next = argv[i + 1];
+        if (!next.starts_with("--") && next != "-h") r.help_topic = argv[++i];
+      }
+    };
+    if (!only_expressions && a == "-h") {
+      help();
+      continue;
+    }
     if (only_expressions || a.empty() || a[0] != '-' || a == "-" || (a.size() > 1 && a[1] != '-')) {
-      // Expressions may begin with "-" (a negative number): only "--words" are options.
+      // Expressions may begin with "-" (a negative number): only "--words"
+      // and -h are options.
       r.expressions.push_back(a);
       continue;
     }
@@ -42,7 +57,9 @@ bool ParseCommandLine(int argc, char** argv, CliRequest& r, std::string& problem
     if (a == "--") {
       only_expressions = true;
     } else if (a == "--help") {
-      r.help = true;
+      help();
+    } else if (a == "--version") {
+      r.version = true;
     } else if (a == "--radix") {
       const char* v = value("a radix");
       if (!v) return false;
@@ -105,9 +122,10 @@ bool ParseCommandLine(int argc, char** argv, CliRequest& r, std::string& problem
 }
 
 std::optional<int> RunStoreCommand(const CliRequest& r) {
-  if (r.export_constants) return ExportConstants(DefaultStoreFolder(), std::cout, std::cerr);
-  if (r.import_constants) return ImportConstantsArgument(DefaultStoreFolder(), *r.import_constants, std::cin, std::cerr);
-  if (r.export_history) return ExportHistory(DefaultStoreFolder(), std::cout, std::cerr);
+  LinePrefixStream err(std::cerr, "zuvo-calc: ");
+  if (r.export_constants) return ExportConstants(DefaultStoreFolder(), std::cout, err);
+  if (r.import_constants) return ImportConstantsArgument(DefaultStoreFolder(), *r.import_constants, std::cin, err);
+  if (r.export_history) return ExportHistory(DefaultStoreFolder(), std::cout, err);
   return std::nullopt;
 }
 

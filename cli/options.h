@@ -14,8 +14,11 @@ inline constexpr const char* kUsage =
     "usage: zuvo-calc [--radix 2|8|10|16] [--decimals 0..20] [--auto] [--inherit]\n"
     "                 [--constant NAME=CONTENT]... [--seed N] [--stored] [--library] [EXPR...]\n"
     "       zuvo-calc --export-constants | --import-constants FILE|- | --export-history\n"
+    "       zuvo-calc -h|--help [NAME] | --version\n"
     "Each EXPR is one input line; without EXPR, standard input is read (one line per\n"
     "expression; interactive when it is a terminal). Prints the result listing.\n"
+    "  -h, --help NAME  the help entry of a function or operator, such as 累加 or ^\n"
+    "  --version        print the version\n"
     "  --radix R        show results in radix 2, 8, 10 or 16 (default 10)\n"
     "  --decimals D     decimal places 0..20 (default 10)\n"
     "  --auto           automatic decimals (25 places, exact digits)\n"
@@ -30,6 +33,8 @@ inline constexpr const char* kUsage =
 
 struct CliRequest {
   bool help = false;
+  std::optional<std::string> help_topic;  // --help NAME
+  bool version = false;
   std::optional<int> radix;
   std::optional<int> decimals;
   bool automatic = false;
@@ -43,6 +48,9 @@ struct CliRequest {
   bool export_history = false;
   std::vector<std::string> expressions;
 };
+
+// Printed after the reason of a usage error.
+inline constexpr const char* kUsageHint = "用法见 zuvo-calc --help";
 
 // Fills the request; on bad usage returns false with a one-line reason.
 bool ParseCommandLine(int argc, char** argv, CliRequest& request, std::string& problem);

@@ -67,6 +67,11 @@ Calculation::Calculation(CalculateOptions options, const std::atomic<bool>* stop
   context_.SetWorkBudget(work_budget);
 }
 
+void Calculation::SetOptions(CalculateOptions options) {
+  options_ = std::move(options);
+  context_.SetDecimals(options_.EvaluationDecimals());
+}
+
 std::vector<std::u16string> Calculation::Line(std::u16string_view line) {
   EvalContext& context = context_;
   const std::u16string k = DecimalText(static_cast<long long>(++line_number_));
@@ -82,7 +87,7 @@ std::vector<std::u16string> Calculation::Line(std::u16string_view line) {
     context.AddError(kStoppedMessage);
   }
   const std::u16string text = FormatResult(result, options_.radix, options_.automatic, context.Decimals());
-  if (options_.inherit) results_.push_back(text);
+  results_.push_back(text);
   std::vector<std::u16string> listing;
   if (context.ErrorCount() > 0) {
     all_correct_ = false;

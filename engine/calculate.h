@@ -44,6 +44,10 @@ class Calculation {
                        std::int64_t work_budget = -1);
   // Evaluates the next line and returns its listing lines.
   std::vector<std::u16string> Line(std::u16string_view line);
+  // Options for the lines from now on (an interactive session's :radix and
+  // the like). The results of earlier lines stay, as they were shown, for
+  // 结果n, also when inheriting is switched on only now.
+  void SetOptions(CalculateOptions options);
   // True once a line was cut short by a stop request.
   bool Stopped() const { return stopped_; }
   bool AllCorrect() const { return all_correct_; }
@@ -51,6 +55,8 @@ class Calculation {
  private:
   CalculateOptions options_;
   EvalContext context_;
+  // The result text of every line so far, kept whether or not it is
+  // inherited.
   std::vector<std::u16string> results_;
   std::size_t line_number_ = 0;
   bool stopped_ = false;

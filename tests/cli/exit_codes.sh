@@ -32,15 +32,17 @@ expect_stdout() {
   fi
 }
 
-# expect_usage_error: nothing on standard output, one reason line first on
-# standard error.
+# expect_usage_error: nothing on standard output; on standard error one
+# reason line and the hint to --help, not the whole usage.
 expect_usage_error() {
   if [[ -s $work/out ]]; then
     echo "FAIL: bad usage printed on standard output" >&2
     failures=$((failures + 1))
   fi
-  if ! head -n 1 "$work/err" | grep -q '^zuvo-calc: '; then
-    echo "FAIL: no reason on standard error: $(head -n 1 "$work/err")" >&2
+  if ! head -n 1 "$work/err" | grep -q '^zuvo-calc: ' || [[ $(wc -l <"$work/err") -ne 2 ]] ||
+    [[ $(tail -n 1 "$work/err") != '用法见 zuvo-calc --help' ]]; then
+    echo "FAIL: bad usage should give a reason and the hint:" >&2
+    sed 's/^/  stderr: /' "$work/err" >&2
     failures=$((failures + 1))
   fi
 }
@@ -81,8 +83,30 @@ for args in "--radix 7 1" "--radix" "--decimals 21 1" "--decimals -1 1" "--decim
   expect 2 '' $args && expect_usage_error
 done
 
-# --help is not an error.
-expect 0 '' --help
+# --help and -h print the usage; with a name, that help entry, found by a
+# Chinese name, an alias or an operator sign; an unknown name is status 1
+# with one line on standard error.
+for args in "--help" "-h"; do
+  # shellcheck disable=SC2086
+  expect 0 '' $args && head -n 1 "$work/out" | grep -q '^usage: zuvo-calc' ||
+    { echo "FAIL: $args did not print the usage" >&2; failures=$((failures + 1)); }
+done
+for topic in "累加:累加(公式,代数符号,开始端,结束端)：" "sin:正弦(x/x1,x2)：" "-h ^:^：作为底数" "×:*、×：" \
+  "--help 函数:函数（help 名称 查看说明）："; do
+  args=${topic%%:*} want=${topic#*:}
+  [[ $args == -* ]] || args="--help $args"
+  # shellcheck disable=SC2086
+  expect 0 '' $args && [[ $(head -n 1 "$work/out") == "$want"* ]] ||
+    { echo "FAIL: zuvo-calc $args printed: $(head -c 200 "$work/out")" >&2; failures=$((failures + 1)); }
+done
+expect 1 '' --help xyz && [[ ! -s $work/out && $(cat "$work/err") == 'zuvo-calc: 没有“xyz”的帮助条目；zuvo-calc --help 函数 列出所有函数' ]] ||
+  { echo "FAIL: unknown help name: $(cat "$work/err")" >&2; failures=$((failures + 1)); }
+# --version: the name and the version.
+expect 0 '' --version && grep -qx 'zuvo-calc [0-9]*\.[0-9]*\.[0-9]*' "$work/out" ||
+  { echo "FAIL: --version printed: $(cat "$work/out")" >&2; failures=$((failures + 1)); }
+# Control characters reach a file as they were typed.
+expect 1 $'1\x1b[31m\n' && grep -q $'\x1b' "$work/out" ||
+  { echo "FAIL: the listing to a file changed a control character" >&2; failures=$((failures + 1)); }
 
 if [[ $failures -ne 0 ]]; then
   echo "$failures check(s) failed" >&2

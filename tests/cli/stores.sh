@@ -24,7 +24,14 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 status=0
 printf 'r\t5\nab\t1+1\nmsg\ta\\tb\\\\c\n' | "$calc" --import-constants - 2>"$home/err" >/dev/null || status=$?
 [[ $status -eq 1 ]] || fail "import with a refused constant exited $status"
-grep -q '新的常数名称不合法，请修改新的常数名称以继续！' "$home/err" || fail "import did not report the refused name"
+# Each message names zuvo-calc, the import, the line and the name.
+grep -qx 'zuvo-calc: import: line 2: ab: 新的常数名称不合法，请修改新的常数名称以继续！' "$home/err" ||
+  fail "import did not report the refused name: $(cat "$home/err")"
+[[ $(grep -vc '^zuvo-calc: import: ' "$home/err") -eq 0 ]] || fail "an import message without its prefix: $(cat "$home/err")"
+status=0
+"$calc" --import-constants "$home/none.txt" 2>"$home/err" >/dev/null || status=$?
+[[ $status -eq 2 && $(cat "$home/err") == "zuvo-calc: import: cannot open $home/none.txt" ]] ||
+  fail "a missing import file gave status $status: $(cat "$home/err")"
 expected=$'r\t5\nmsg\ta\\tb\\\\c'
 actual=$("$calc" --export-constants)
 [[ $actual == "$expected" ]] || fail "export gave '$actual'"

@@ -183,5 +183,24 @@ TEST(Calculation, LinesOfOneSessionShareResults) {
   EXPECT_FALSE(session.AllCorrect());
 }
 
+// Options changed within a session apply from the next line on; the results
+// before the change stay as they were shown, numbered from the first line,
+// even when inheriting is switched on only now.
+TEST(Calculation, NewOptionsKeepEarlierResults) {
+  Calculation session({});
+  session.Line(u"255");
+  session.Line(u"1/3");
+  CalculateOptions hex = Inherit();
+  hex.radix = 16;
+  session.SetOptions(hex);
+  EXPECT_EQ(session.Line(u"结果0+1"), std::vector<std::u16string>{u"算式3正确，计算结果为：H100"});
+  CalculateOptions two = Inherit();
+  two.decimals = 2;
+  session.SetOptions(two);
+  // 结果1 was shown with ten places; the line itself has two.
+  EXPECT_EQ(session.Line(u"结果1*3"), std::vector<std::u16string>{u"算式4正确，计算结果为：0.99"});
+  EXPECT_EQ(session.Line(u"结果2"), std::vector<std::u16string>{u"算式5正确，计算结果为：256"});
+}
+
 }  // namespace
 }  // namespace zuvo

@@ -43,7 +43,7 @@ fail() {
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(printf '%s\n' "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//')
-for want in libc6 libstdc++6 libqt6widgets6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n fonts-noto-cjk; do
+for want in libc6 libstdc++6 libreadline8 libqt6widgets6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n fonts-noto-cjk; do
   printf '%s\n' "$names" | grep -qx "$want" || fail "Depends lacks $want"
 done
 

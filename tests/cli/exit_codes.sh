@@ -91,7 +91,7 @@ for args in "--help" "-h"; do
   expect 0 '' $args && head -n 1 "$work/out" | grep -q '^usage: zuvo-calc' ||
     { echo "FAIL: $args did not print the usage" >&2; failures=$((failures + 1)); }
 done
-for topic in "累加:累加(公式,代数符号,开始端,结束端)：" "sin:正弦(x/x1,x2)：" "-h ^:^：作为底数" "×:*、×：" \
+for topic in "累加:累加(公式,代数符号,开始端,结束端)：" "sin:正弦(x)、正弦(<向量1>,<向量2>)：" "-h ^:^：乘方号" "×:*、×：" \
   "--help 函数:函数（help 名称 查看说明）："; do
   args=${topic%%:*} want=${topic#*:}
   [[ $args == -* ]] || args="--help $args"

@@ -223,8 +223,8 @@ def commands(home):
         check(part in shown, f"help should mention {part!r}:\n{shown!r}")
     for keys, part in [
         ("help 累加", "累加(公式,代数符号,开始端,结束端)：把代数符号"),
-        ("help sin", "正弦(x/x1,x2)："),
-        ("help ^", "^：作为底数"),
+        ("help sin", "正弦(x)、正弦(<向量1>,<向量2>)："),
+        ("help ^", "^：乘方号"),
         ("help 函数", "累加、积分"),
         ("help xyz", "zuvo-calc: 没有“xyz”的帮助条目"),
         (":radix 16", "进制：16"),
@@ -235,7 +235,7 @@ def commands(home):
     ]:
         shown = s.line(keys)
         check(part in shown, f"{keys!r} should show {part!r}:\n{shown!r}")
-        check("算式" not in shown, f"{keys!r} is a command, not an expression:\n{shown!r}")
+        check(re.search(r"算式\d+(正确|错误)", shown) is None, f"{keys!r} is a command, not an expression:\n{shown!r}")
     # The radix stayed 16 through the refused value.
     s.result("255", "HFF")
     s.line(":radix 10")

@@ -15,6 +15,7 @@ namespace {
 const QString kChooseHint = QStringLiteral("请点击列表中的历史回溯节点以查看节点内容！");
 const QString kNoNodesText = QStringLiteral("没有可用历史回溯节点，所以无法查看节点内容！");
 const QString kNoNodesRow = QStringLiteral("无任何历史回溯节点可用！");
+const QString kClearQuestion = QStringLiteral("确定要清除所有历史回溯节点吗？清除后无法恢复。");
 constexpr int kSerialRole = Qt::UserRole;
 
 }  // namespace
@@ -141,6 +142,7 @@ void TForm4::Button3Click() {
 }
 
 void TForm4::Button4Click() {
+  if (!app_.Confirm(this, kClearQuestion)) return;
   app_.stores().ClearHistory();
   Rebuild();
   app_.ReportSaveProblems(this);

@@ -15,6 +15,7 @@ namespace {
 const QString kChooseHint = QStringLiteral("请点击常数列表以获取常数信息！");
 const QString kEmptyRow = QStringLiteral("常数列表无常数，故无法显示！");
 const QString kEmptyText = QStringLiteral("常数列表里面没有任何常数，故无法显示！");
+const QString kClearQuestion = QStringLiteral("确定要清除所有已设置的常数吗？清除后无法恢复。");
 constexpr int kNameRole = Qt::UserRole;
 
 }  // namespace
@@ -161,6 +162,7 @@ void TForm5::Button3Click() {
 }
 
 void TForm5::Button4Click() {
+  if (!app_.Confirm(this, kClearQuestion)) return;
   app_.stores().ClearConstants();
   Rebuild();
   app_.ReportSaveProblems(this);

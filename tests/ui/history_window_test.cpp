@@ -1,5 +1,6 @@
 // The history window: rows newest first, choosing, going back, deleting and
-// clearing, with the list always rebuilt into its true state.
+// clearing (after a question), with the list always rebuilt into its true
+// state.
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -88,6 +89,7 @@ class HistoryWindowTest : public QObject {
     TForm4* form = OpenWithSerials5To7(c);
     ClickRow(form->ListBox1, 0);
     Click(form->Button4);
+    QCOMPARE(c.confirmations.size(), 1);
     QCOMPARE(c.app().stores().history().Count(), std::size_t{0});
     QCOMPARE(zuvo::LoadHistory(c.HistoryPath()).Count(), std::size_t{0});
     QCOMPARE(Rows(form->ListBox1), QStringList{kNoNodesRow});
@@ -101,6 +103,18 @@ class HistoryWindowTest : public QObject {
     form->hide();
     ShowWindow(form);
     QCOMPARE(Rows(form->ListBox1), QStringList{QStringLiteral("第8个历史回溯节点")});
+  }
+
+  void ClearingCancelledKeepsEveryNode() {
+    UiCase c;
+    TForm4* form = OpenWithSerials5To7(c);
+    c.confirm_answer = false;
+    ClickRow(form->ListBox1, 0);
+    Click(form->Button4);
+    QCOMPARE(c.confirmations, QStringList{QStringLiteral("确定要清除所有历史回溯节点吗？清除后无法恢复。")});
+    QCOMPARE(c.app().stores().history().Count(), std::size_t{3});
+    QCOMPARE(zuvo::LoadHistory(c.HistoryPath()).Count(), std::size_t{3});
+    QCOMPARE(Rows(form->ListBox1).size(), 3);
   }
 
   void GoingBackReplacesTheInputAndReturnsToTheMainWindow() {

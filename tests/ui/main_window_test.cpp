@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +28,11 @@ QString EmptyInputMessage() { return QString::fromStdU16String(std::u16string(zu
 void TypeInto(QPlainTextEdit* box, const QString& text) {
   box->setFocus();
   TypeText(box, text);
+}
+
+QString WithoutMnemonic(QString text) {
+  text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
+  return text;
 }
 
 }  // namespace
@@ -60,11 +66,13 @@ class MainWindowTest : public QObject {
     CalculatorApp::SetMessageHook({});
     QString seen;
     bool modal = false;
+    QString ok_text;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         seen = box->text();
         modal = box->isModal();
+        ok_text = box->button(QMessageBox::Ok)->text();
         box->accept();
       }
     });
@@ -72,6 +80,8 @@ class MainWindowTest : public QObject {
     Click(c.app().Form1()->Button1);
     QCOMPARE(seen, EmptyInputMessage());
     QVERIFY(modal);
+    // Qt's own button text is Chinese too.
+    QCOMPARE(WithoutMnemonic(ok_text), QStringLiteral("确定"));
   }
 
   void ListsEveryLineWithItsResultOrMessages() {

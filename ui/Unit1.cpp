@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
@@ -21,6 +20,7 @@
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
 #include "ui/calculator_app.h"
+#include "ui/input_editor.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TForm1::TForm1(CalculatorApp& app) : ZuvoWindow(app, QStringLiteral("Zuvo计算�
   setObjectName(QStringLiteral("Form1"));
   Label1 = new QLabel(QStringLiteral("请输入计算式（注意：函数名为中文）"), this);
   Label1->setGeometry(8, 0, 344, 41);
-  Memo1 = new QPlainTextEdit(this);
+  Memo1 = new InputEditor(this);
   Memo1->setGeometry(8, 40, 344, 274);
   Button1 = new QPushButton(kCalculateCaption, this);
   Button1->setGeometry(7, 322, 345, 63);

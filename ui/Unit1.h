@@ -1,6 +1,6 @@
-// The main window: the input box, the calculate button and the way to the
-// settings and the help. Its creation loads the stores and its close writes
-// them back.
+// The main window: the input box with its line numbers and colours, the
+// calculate button and the way to the settings and the help. Its creation
+// loads the stores and its close writes them back.
 #pragma once
 
 #include <QTimer>
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "ui/input_editor.h"
 #include "ui/window_base.h"
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QThread;
 
@@ -28,7 +28,7 @@ class TForm1 : public ZuvoWindow {
   ~TForm1() override;
 
   QLabel* Label1;
-  QPlainTextEdit* Memo1;
+  InputEditor* Memo1;
   QPushButton* Button1;
   QPushButton* Button3;
   QPushButton* Button4;

@@ -147,6 +147,8 @@ void TForm1::Memo1Change() {
 
 void TForm1::SetInputText(const QString& text) { Memo1->setPlainText(text); }
 
+void TForm1::GoToLine(int line) { Memo1->GoToLine(line); }
+
 zuvo::CalculateOptions TForm1::CurrentOptions() {
   const zuvo::Settings& settings = app_.stores().settings();
   zuvo::CalculateOptions options;
@@ -268,6 +270,8 @@ void TForm1::CalculationDone() {
   listing_.reset();
   TForm2* results = app_.Form2();
   results->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+  // The row of the line being edited is chosen, so Ctrl+C copies its value.
+  results->SelectRowOfLine(Memo1->CurrentLine());
   results->show();
   results->raise();
   results->activateWindow();

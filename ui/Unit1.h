@@ -45,6 +45,9 @@ class TForm1 : public ZuvoWindow {
 
   // Replaces the whole input text, as the history window's go-back does.
   void SetInputText(const QString& text);
+  // Puts the input's cursor on line `line` (from 1), as choosing 算式k in the
+  // result window does.
+  void GoToLine(int line);
 
   bool IsCalculating() const { return worker_ != nullptr; }
   // Asks a running calculation to stop and waits until its thread is done.

@@ -63,8 +63,22 @@ void ZuvoWindow::EndDrag() { dragging_ = false; }
 void ZuvoWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
-  CentreOnScreen();
+  PlaceOnShow();
   FormShow();
+}
+
+void ZuvoWindow::PlaceOnShow() { CentreOnScreen(); }
+
+QPoint PlaceBeside(const QRect& anchor, const QSize& size, const QRect& area, int gap) {
+  const int right = anchor.right() + 1 + gap;
+  const int left = anchor.left() - gap - size.width();
+  int x;
+  if (right + size.width() <= area.right() + 1) x = right;
+  else if (left >= area.left()) x = left;
+  else if (area.right() - anchor.right() >= anchor.left() - area.left()) x = area.right() + 1 - size.width();
+  else x = area.left();
+  const int y = qBound(area.top(), anchor.top(), qMax(area.top(), area.bottom() + 1 - size.height()));
+  return {qMax(x, area.left()), y};
 }
 
 void ZuvoWindow::CentreOnScreen() {

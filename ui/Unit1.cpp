@@ -97,6 +97,17 @@ TForm1::TForm1(CalculatorApp& app) : ZuvoWindow(app, QStringLiteral("Zuvo计算�
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, &TForm1::Button1Click);
   }
+  // F1 help, Ctrl+, settings and Ctrl+Q quit work from every window.
+  const std::pair<QKeySequence, void (TForm1::*)()> global_keys[] = {
+      {QKeySequence(Qt::Key_F1), &TForm1::Button4Click},
+      {QKeySequence(Qt::CTRL | Qt::Key_Comma), &TForm1::Button3Click},
+      {QKeySequence(Qt::CTRL | Qt::Key_Q), &TForm1::Button2Click},
+  };
+  for (const auto& [keys, action] : global_keys) {
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    connect(shortcut, &QShortcut::activated, this, action);
+  }
   FormCreate();
 }
 

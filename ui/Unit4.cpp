@@ -1,9 +1,11 @@
 #include "ui/Unit4.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "storage/history_store.h"
 #include "ui/Unit1.h"
@@ -61,6 +63,10 @@ TForm4::TForm4(CalculatorApp& app) : ZuvoWindow(app, QStringLiteral("历史回�
   connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
   connect(Button4, &QPushButton::clicked, this, &TForm4::Button4Click);
+  // Delete removes the chosen node, as the delete button does.
+  auto* remove = new QShortcut(QKeySequence(Qt::Key_Delete), ListBox1);
+  remove->setContext(Qt::WidgetShortcut);
+  connect(remove, &QShortcut::activated, this, &TForm4::Button3Click);
   HideOnEscape();
 }
 
@@ -149,3 +155,9 @@ void TForm4::Button4Click() {
 }
 
 void TForm4::Button1Click() { hide(); }
+
+QWidget* TForm4::WindowAfterHiding() const {
+  // Back to the window this one was opened from, while it is open.
+  QWidget* opener = app_.Form3();
+  return opener != nullptr && opener->isVisible() ? opener : ZuvoWindow::WindowAfterHiding();
+}

@@ -1,6 +1,8 @@
 #include "ui/window_base.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -10,6 +12,7 @@
 #include <QTextCursor>
 #include <QWindow>
 
+#include "ui/Unit1.h"
 #include "ui/calculator_app.h"
 
 ZuvoWindow::ZuvoWindow(CalculatorApp& app, const QString& caption) : QWidget(nullptr), app_(app) {
@@ -66,6 +69,19 @@ void ZuvoWindow::showEvent(QShowEvent* event) {
   PlaceOnShow();
   FormShow();
 }
+
+void ZuvoWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (event->spontaneous() || app_.closed()) return;
+  // Only a window the user was in gives the keyboard away.
+  if (QApplication::activeWindow() != nullptr && QApplication::activeWindow() != this) return;
+  QWidget* next = WindowAfterHiding();
+  if (next == nullptr || next == this || !next->isVisible()) return;
+  next->raise();
+  next->activateWindow();
+}
+
+QWidget* ZuvoWindow::WindowAfterHiding() const { return app_.Form1(); }
 
 void ZuvoWindow::PlaceOnShow() { CentreOnScreen(); }
 

@@ -38,6 +38,12 @@ class ZuvoWindow : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // A secondary window hidden while the user works in it hands the keyboard
+  // back to the window it was opened from.
+  void hideEvent(QHideEvent* event) override;
+  // The window the keyboard returns to when this one hides: the main window
+  // unless a window says otherwise.
+  virtual QWidget* WindowAfterHiding() const;
 
   // Runs every time the window is shown by the program (not when the
   // platform merely re-exposes it).

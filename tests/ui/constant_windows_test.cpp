@@ -1,6 +1,7 @@
 // The constant library window and the new-constant window: the sorted list,
-// editing a content, deleting, clearing after a question, and admitting a new
-// constant with the refusal messages.
+// editing a content, deleting (by button or Delete), clearing after a
+// question, and admitting a new constant with the refusal messages and the
+// Return key.
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -144,6 +145,40 @@ class ConstantWindowsTest : public QObject {
     answer = QMessageBox::Ok;
     Click(form->Button4);
     QCOMPARE(c.app().stores().constants().Count(), std::size_t{0});
+  }
+
+  void DeleteKeyRemovesTheChosenConstant() {
+    UiCase c;
+    TForm5* form = OpenLibrary(c, {{u"x", u"1"}, {u"y", u"2"}});
+    QVERIFY(Activate(form));
+    ClickRow(form->ListBox1, 0);
+    QTest::keyClick(form->ListBox1, Qt::Key_Delete);
+    QCOMPARE(Rows(form->ListBox1), QStringList{"x"});
+    QCOMPARE(zuvo::LoadConstants(c.ConstantsPath()).Count(), std::size_t{1});
+    // Delete in the content box edits the text, not the library.
+    ClickRow(form->ListBox1, 0);
+    form->Memo1->setFocus();
+    QTest::keyClick(form->Memo1, Qt::Key_Home);
+    QTest::keyClick(form->Memo1, Qt::Key_Delete);
+    QCOMPARE(Rows(form->ListBox1), QStringList{"x"});
+    QCOMPARE(form->Memo1->toPlainText(), QString());
+  }
+
+  // Return in the name moves to the content; Return in the content admits.
+  void ReturnLeadsThroughTheNewConstant() {
+    UiCase c;
+    TForm5* library = OpenLibrary(c, {});
+    Click(library->Button3);
+    TForm6* form = c.app().Form6();
+    QVERIFY(Activate(form));
+    TypeText(form->Edit1, QStringLiteral("k"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QVERIFY(form->Memo1->hasFocus());
+    TypeText(form->Memo1, QStringLiteral("3*4"));
+    QTest::keyClick(form->Memo1, Qt::Key_Return);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(Rows(library->ListBox1), QStringList{"k"});
+    QCOMPARE(zuvo::ConstantContent(c.app().stores().constants(), 1), u"3*4");
   }
 
   void RefusedNewConstants_data() {

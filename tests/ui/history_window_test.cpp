@@ -117,6 +117,20 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(Rows(form->ListBox1).size(), 3);
   }
 
+  void DeleteKeyRemovesTheChosenNode() {
+    UiCase c;
+    TForm4* form = OpenWithSerials5To7(c);
+    QVERIFY(Activate(form));
+    ClickRow(form->ListBox1, 1);
+    QTest::keyClick(form->ListBox1, Qt::Key_Delete);
+    QCOMPARE(Rows(form->ListBox1),
+             (QStringList{QStringLiteral("第7个历史回溯节点"), QStringLiteral("第5个历史回溯节点")}));
+    QCOMPARE(zuvo::LoadHistory(c.HistoryPath()).Count(), std::size_t{2});
+    // With no row chosen, Delete does nothing.
+    QTest::keyClick(form->ListBox1, Qt::Key_Delete);
+    QCOMPARE(c.app().stores().history().Count(), std::size_t{2});
+  }
+
   void GoingBackReplacesTheInputAndReturnsToTheMainWindow() {
     UiCase c;
     TForm4* form = OpenWithSerials5To7(c);

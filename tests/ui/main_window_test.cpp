@@ -23,6 +23,8 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit7.h"
 
 namespace fs = std::filesystem;
 
@@ -293,6 +295,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(ResultRowValue(row).value_or(QString()), value);
   }
 
+  // F1 opens the help, Ctrl+, the settings, Ctrl+Q ends the program.
+  void GlobalKeys() {
+    UiCase c;
+    TForm1* form = c.app().Form1();
+    QVERIFY(Activate(form));
+    QTest::keyClick(form->Memo1, Qt::Key_F1);
+    QVERIFY(c.app().Form7()->isVisible());
+    QVERIFY(Activate(form));
+    QTest::keyClick(form->Memo1, Qt::Key_Comma, Qt::ControlModifier);
+    QVERIFY(c.app().Form3()->isVisible());
+    QVERIFY(form->Memo1->toPlainText().isEmpty());
+    QSignalSpy finished(&c.app(), &CalculatorApp::Finished);
+    QVERIFY(Activate(c.app().Form3()));
+    QTest::keyClick(c.app().Form3(), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(c.app().closed());
+  }
+
   void ResultWindowHidesByButtonAndEscape() {
     UiCase c;
     CalculateText(c.app(), QStringLiteral("1"));
@@ -305,6 +325,8 @@ class MainWindowTest : public QObject {
     QVERIFY(Activate(results));
     QTest::keyClick(results->Memo1, Qt::Key_Escape);
     QVERIFY(!results->isVisible());
+    // The keyboard goes back to the main window.
+    QVERIFY(QTest::qWaitForWindowActive(c.app().Form1()));
   }
 
   // With history on, typing adds one node only once the user pauses.

@@ -121,14 +121,16 @@ void TForm1::FormCreate() {
   Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   std::optional<std::u16string> recalled = app_.stores().Start();
   if (recalled) {
-    const QSignalBlocker quiet(Memo1);
+    replacing_input_ = true;
     Memo1->setPlainText(FromU16(*recalled));
+    replacing_input_ = false;
   }
   app_.ReportSaveProblems(this);
 }
 
 void TForm1::OnInputEdited() {
   LimitPlainTextLength(Memo1, kMaxInputChars);
+  if (replacing_input_) return;
   change_pending_ = true;
   typing_pause_.start();
 }
@@ -156,7 +158,12 @@ void TForm1::Memo1Change() {
   app_.ReportSaveProblems(this);
 }
 
-void TForm1::SetInputText(const QString& text) { Memo1->setPlainText(text); }
+void TForm1::SetInputText(const QString& text) {
+  FlushInputChange();
+  replacing_input_ = true;
+  Memo1->setPlainText(text);
+  replacing_input_ = false;
+}
 
 void TForm1::GoToLine(int line) { Memo1->GoToLine(line); }
 

@@ -44,6 +44,8 @@ class TForm1 : public ZuvoWindow {
   QPushButton* Button2;
 
   // Replaces the whole input text, as the history window's go-back does.
+  // The recalled text is a state the history already holds, so it adds no
+  // node; what was typed before it is recorded first.
   void SetInputText(const QString& text);
   // Puts the input's cursor on line `line` (from 1), as choosing 算式k in the
   // result window does.
@@ -98,6 +100,9 @@ class TForm1 : public ZuvoWindow {
 
   QTimer typing_pause_;
   bool change_pending_ = false;
+  // Set while the program itself replaces the input (start-up recall, going
+  // back in history): such a text is no new history state.
+  bool replacing_input_ = false;
   QTimer live_pause_;
   LiveEvaluator* live_ = nullptr;
   int live_line_ = 0;

@@ -44,6 +44,9 @@ void LiveEvaluator::StartPending() {
   // The thread owns what it touches: the job, its own flag and its own
   // result slot, so a job overtaken by newer ones can end whenever it does.
   worker_ = QThread::create([job = std::move(job), stop = stop_, out = result_] { *out = job(stop.get()); });
+  // Owned by the evaluator, so a finished thread whose deletion is still
+  // pending goes with it.
+  worker_->setParent(this);
   connect(worker_, &QThread::finished, this, &LiveEvaluator::WorkerDone);
   worker_->start(QThread::LowPriority);
   time_limit_.start();

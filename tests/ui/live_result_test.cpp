@@ -81,7 +81,7 @@ class LiveResultTest : public QObject {
   }
 
   void BudgetAndStopFlagCutTheWorkShort() {
-    const LiveResult huge = Live(QStringLiteral("累加(x,x,1,2000000000)"), 0);
+    const LiveResult huge = Live(QStringLiteral("累加(x,x,1,2000000000)"), 0, true, 20000);
     QVERIFY(huge.cut_short);
     QVERIFY(huge.text.empty());
     std::atomic<bool> stop{true};

@@ -4,10 +4,10 @@
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextBlock>
 #include <QThread>
 
 #include "engine/calculate.h"
@@ -20,12 +20,17 @@
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
 #include "ui/calculator_app.h"
+#include "ui/input_editor.h"
+#include "ui/live_evaluator.h"
 
 namespace {
 
 const QString kCalculateCaption = QStringLiteral("进行计算式的计算");
 const QString kWorkingCaption = QStringLiteral("正在计算……（点击停止计算）");
 const QString kStoppingCaption = QStringLiteral("正在停止计算……");
+const QString kLiveTooLong = QStringLiteral("计算量较大，请点击计算按钮查看结果");
+const QString kLiveEmptyValue = QStringLiteral("（空）");
+const QString kLiveHint = QStringLiteral("光标所在行的结果会显示在这里");
 
 QString FromU16(const std::u16string& text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
@@ -39,8 +44,10 @@ TForm1::TForm1(CalculatorApp& app) : ZuvoWindow(app, QStringLiteral("Zuvo计算�
   setObjectName(QStringLiteral("Form1"));
   Label1 = new QLabel(QStringLiteral("请输入计算式（注意：函数名为中文）"), this);
   Label1->setGeometry(8, 0, 344, 41);
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setGeometry(8, 40, 344, 274);
+  Memo1 = new InputEditor(this);
+  Memo1->setGeometry(8, 40, 344, 238);
+  Label2 = new QLabel(this);
+  Label2->setGeometry(8, 284, 344, 30);
   Button1 = new QPushButton(kCalculateCaption, this);
   Button1->setGeometry(7, 322, 345, 63);
   Button3 = new QPushButton(QStringLiteral("计算器的全局设置"), this);
@@ -51,6 +58,7 @@ TForm1::TForm1(CalculatorApp& app) : ZuvoWindow(app, QStringLiteral("Zuvo计算�
   Button2->setGeometry(7, 535, 345, 57);
   Label1->setObjectName(QStringLiteral("Label1"));
   Memo1->setObjectName(QStringLiteral("Memo1"));
+  Label2->setObjectName(QStringLiteral("Label2"));
   Button1->setObjectName(QStringLiteral("Button1"));
   Button3->setObjectName(QStringLiteral("Button3"));
   Button4->setObjectName(QStringLiteral("Button4"));
@@ -66,6 +74,18 @@ TForm1::TForm1(CalculatorApp& app) : ZuvoWindow(app, QStringLiteral("Zuvo计算�
   connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm1::OnInputEdited);
   Memo1->installEventFilter(this);
 
+  Label2->setTextFormat(Qt::PlainText);
+  SetLiveLabel(kLiveHint, "hint");
+  live_pause_.setSingleShot(true);
+  live_pause_.setInterval(kLivePauseMs);
+  connect(&live_pause_, &QTimer::timeout, this, &TForm1::RunLiveResult);
+  live_ = new LiveEvaluator(this);
+  connect(live_, &LiveEvaluator::Ready, this, &TForm1::ShowLiveResult);
+  connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { ScheduleLiveResult(true); });
+  connect(Memo1, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    if (Memo1->CurrentLine() != live_line_) ScheduleLiveResult(false);
+  });
+
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -75,6 +95,17 @@ TForm1::TForm1(CalculatorApp& app) : ZuvoWindow(app, QStringLiteral("Zuvo计算�
     auto* shortcut = new QShortcut(keys, this);
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, &TForm1::Button1Click);
+  }
+  // F1 help, Ctrl+, settings and Ctrl+Q quit work from every window.
+  const std::pair<QKeySequence, void (TForm1::*)()> global_keys[] = {
+      {QKeySequence(Qt::Key_F1), &TForm1::Button4Click},
+      {QKeySequence(Qt::CTRL | Qt::Key_Comma), &TForm1::Button3Click},
+      {QKeySequence(Qt::CTRL | Qt::Key_Q), &TForm1::Button2Click},
+  };
+  for (const auto& [keys, action] : global_keys) {
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    connect(shortcut, &QShortcut::activated, this, action);
   }
   FormCreate();
 }
@@ -88,14 +119,16 @@ void TForm1::FormCreate() {
   Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   std::optional<std::u16string> recalled = app_.stores().Start();
   if (recalled) {
-    const QSignalBlocker quiet(Memo1);
+    replacing_input_ = true;
     Memo1->setPlainText(FromU16(*recalled));
+    replacing_input_ = false;
   }
   app_.ReportSaveProblems(this);
 }
 
 void TForm1::OnInputEdited() {
   LimitPlainTextLength(Memo1, kMaxInputChars);
+  if (replacing_input_) return;
   change_pending_ = true;
   typing_pause_.start();
 }
@@ -123,7 +156,76 @@ void TForm1::Memo1Change() {
   app_.ReportSaveProblems(this);
 }
 
-void TForm1::SetInputText(const QString& text) { Memo1->setPlainText(text); }
+void TForm1::SetInputText(const QString& text) {
+  FlushInputChange();
+  replacing_input_ = true;
+  Memo1->setPlainText(text);
+  replacing_input_ = false;
+}
+
+void TForm1::GoToLine(int line) { Memo1->GoToLine(line); }
+
+zuvo::CalculateOptions TForm1::CurrentOptions() {
+  return zuvo::OptionsFromSettings(app_.stores().settings(), app_.stores().ActiveConstants());
+}
+
+bool TForm1::LiveResultPending() const { return live_pause_.isActive() || live_->Busy(); }
+
+void TForm1::ScheduleLiveResult(bool text_changed) {
+  // A result on its way answers an older text or line: it is dropped.
+  live_->Cancel();
+  if (text_changed && Label2->property("state").toString() != QLatin1String("hint"))
+    SetLiveLabel(Label2->toolTip(), "stale");
+  live_pause_.start();
+}
+
+void TForm1::RunLiveResult() {
+  if (app_.closed()) return;
+  live_line_ = Memo1->CurrentLine();
+  const QString line = Memo1->textCursor().block().text();
+  if (line.trimmed().isEmpty()) {
+    live_->Cancel();
+    SetLiveLabel(kLiveHint, "hint");
+    return;
+  }
+  live_->Request([text = ToU16(Memo1->toPlainText()), index = static_cast<std::size_t>(live_line_ - 1),
+                  options = CurrentOptions()](const std::atomic<bool>* stop) {
+    return EvaluateLineForLive(text, index, options, stop);
+  });
+}
+
+void TForm1::ShowLiveResult(const LiveResult& result) {
+  const QString head = QStringLiteral("算式") + QString::number(live_line_);
+  if (result.cut_short) {
+    SetLiveLabel(head + QStringLiteral("：") + kLiveTooLong, "note");
+    return;
+  }
+  QString text = FromU16(result.text);
+  // A matrix or a long list shows on the one line of the label.
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  if (result.is_error) SetLiveLabel(head + QStringLiteral("：") + text, "error");
+  else SetLiveLabel(head + QStringLiteral(" = ") + (text.isEmpty() ? kLiveEmptyValue : text), "value");
+}
+
+void TForm1::SetLiveLabel(const QString& text, const char* state) {
+  // The state picks the colour and size from the style sheet; the text is
+  // cut to the label in the resulting font, the whole of it in the tip.
+  if (Label2->property("state").toString() != QLatin1String(state)) {
+    Label2->setProperty("state", QString::fromLatin1(state));
+    Label2->style()->unpolish(Label2);
+    Label2->style()->polish(Label2);
+  }
+  Label2->ensurePolished();
+  const int room = Label2->contentsRect().width() - 2 * Label2->margin() - qMax(Label2->indent(), 0);
+  Label2->setText(Label2->fontMetrics().elidedText(text, Qt::ElideRight, qMax(room, 0)));
+  Label2->setToolTip(text);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  ZuvoWindow::changeEvent(event);
+  // The settings or the constants may have changed in another window.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !app_.closed()) ScheduleLiveResult(false);
+}
 
 void TForm1::Button1Click() {
   if (worker_ != nullptr) {
@@ -137,8 +239,7 @@ void TForm1::Button1Click() {
     app_.ShowMessage(this, FromU16(std::u16string(zuvo::kEmptyInputMessage)));
     return;
   }
-  zuvo::CalculateOptions options =
-      zuvo::OptionsFromSettings(app_.stores().settings(), app_.stores().ActiveConstants());
+  zuvo::CalculateOptions options = CurrentOptions();
 
   app_.Form2()->Memo1->clear();
   stop_ = std::make_shared<std::atomic<bool>>(false);
@@ -174,6 +275,8 @@ void TForm1::CalculationDone() {
   listing_.reset();
   TForm2* results = app_.Form2();
   results->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+  // The row of the line being edited is chosen, so Ctrl+C copies its value.
+  results->SelectRowOfLine(Memo1->CurrentLine());
   results->show();
   results->raise();
   results->activateWindow();
@@ -218,6 +321,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormClose() {
   if (app_.closed()) return;
   StopCalculationAndWait();
+  live_pause_.stop();
+  live_->Cancel();
   FlushInputChange();
   app_.stores().Close();
   app_.MarkClosed();

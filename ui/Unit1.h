@@ -1,6 +1,7 @@
-// The main window: the input box, the calculate button and the way to the
-// settings and the help. Its creation loads the stores and its close writes
-// them back.
+// The main window: the input box with its line numbers and colours, the live
+// result of the line under the cursor, the calculate button and the way to
+// the settings and the help. Its creation loads the stores and its close
+// writes them back.
 #pragma once
 
 #include <QTimer>
@@ -9,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/calculate.h"
+#include "ui/input_editor.h"
+#include "ui/live_result.h"
 #include "ui/window_base.h"
 
+class LiveEvaluator;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QThread;
 
@@ -23,19 +27,29 @@ class TForm1 : public ZuvoWindow {
   static constexpr int kMaxInputChars = 1048576;
   // How long the user must pause typing before the input counts as changed.
   static constexpr int kTypingPauseMs = 1000;
+  // How long the user must pause before the live result follows the text.
+  static constexpr int kLivePauseMs = 300;
 
   explicit TForm1(CalculatorApp& app);
   ~TForm1() override;
 
   QLabel* Label1;
-  QPlainTextEdit* Memo1;
+  InputEditor* Memo1;
+  // The live result: the value (or the first message, in red) of the line
+  // under the cursor.
+  QLabel* Label2;
   QPushButton* Button1;
   QPushButton* Button3;
   QPushButton* Button4;
   QPushButton* Button2;
 
   // Replaces the whole input text, as the history window's go-back does.
+  // The recalled text is a state the history already holds, so it adds no
+  // node; what was typed before it is recorded first.
   void SetInputText(const QString& text);
+  // Puts the input's cursor on line `line` (from 1), as choosing 算式k in the
+  // result window does.
+  void GoToLine(int line);
 
   bool IsCalculating() const { return worker_ != nullptr; }
   // Asks a running calculation to stop and waits until its thread is done.
@@ -43,6 +57,13 @@ class TForm1 : public ZuvoWindow {
 
   // The typing pause (tests shorten it).
   void SetTypingPause(int ms) { typing_pause_.setInterval(ms); }
+  void SetLivePause(int ms) { live_pause_.setInterval(ms); }
+  // True while the live result does not yet follow the text and the
+  // cursor: the pause runs or the line is being evaluated.
+  bool LiveResultPending() const;
+
+  // The options the settings and the constant library give a calculation.
+  zuvo::CalculateOptions CurrentOptions();
 
  public slots:
   void FormCreate();
@@ -61,6 +82,7 @@ class TForm1 : public ZuvoWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -69,9 +91,21 @@ class TForm1 : public ZuvoWindow {
   // calculating or closing).
   void FlushInputChange();
   void CalculationDone();
+  // The live result is asked for after a pause; the line under the cursor
+  // is evaluated on a worker and shown when no newer request came.
+  void ScheduleLiveResult(bool text_changed);
+  void RunLiveResult();
+  void ShowLiveResult(const LiveResult& result);
+  void SetLiveLabel(const QString& text, const char* state);
 
   QTimer typing_pause_;
   bool change_pending_ = false;
+  // Set while the program itself replaces the input (start-up recall, going
+  // back in history): such a text is no new history state.
+  bool replacing_input_ = false;
+  QTimer live_pause_;
+  LiveEvaluator* live_ = nullptr;
+  int live_line_ = 0;
   QThread* worker_ = nullptr;
   std::shared_ptr<std::atomic<bool>> stop_;
   std::shared_ptr<std::vector<std::u16string>> listing_;

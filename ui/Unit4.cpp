@@ -1,9 +1,13 @@
 #include "ui/Unit4.h"
 
+#include <QFontMetrics>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
 
 #include "storage/history_store.h"
 #include "ui/Unit1.h"
@@ -15,7 +19,21 @@ namespace {
 const QString kChooseHint = QStringLiteral("请点击列表中的历史回溯节点以查看节点内容！");
 const QString kNoNodesText = QStringLiteral("没有可用历史回溯节点，所以无法查看节点内容！");
 const QString kNoNodesRow = QStringLiteral("无任何历史回溯节点可用！");
+const QString kClearQuestion = QStringLiteral("确定要清除所有历史回溯节点吗？清除后无法恢复。");
 constexpr int kSerialRole = Qt::UserRole;
+// How much of a node the tip of its row shows.
+constexpr qsizetype kTipChars = 2000;
+
+// The label of a node and its first line, as one row: "第N个历史回溯节点 ·
+// 1+2*3 …"; the ellipsis says the node has more lines.
+QString RowText(std::int64_t serial, const QString& text) {
+  const QString label = QStringLiteral("第") + QString::number(serial) + QStringLiteral("个历史回溯节点");
+  const qsizetype end = text.indexOf(QLatin1Char('\n'));
+  QString first = (end < 0 ? text : text.left(end)).trimmed();
+  if (first.isEmpty()) first = QStringLiteral("（空行）");
+  if (end >= 0 && end + 1 < text.size()) first += QStringLiteral(" …");
+  return label + QStringLiteral(" · ") + first;
+}
 
 }  // namespace
 
@@ -60,11 +78,17 @@ TForm4::TForm4(CalculatorApp& app) : ZuvoWindow(app, QStringLiteral("历史回�
   connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
   connect(Button4, &QPushButton::clicked, this, &TForm4::Button4Click);
+  // Delete removes the chosen node, as the delete button does.
+  auto* remove = new QShortcut(QKeySequence(Qt::Key_Delete), ListBox1);
+  remove->setContext(Qt::WidgetShortcut);
+  connect(remove, &QShortcut::activated, this, &TForm4::Button3Click);
   HideOnEscape();
 }
 
 void TForm4::FormCreate() {
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Rows are cut to the list's width; the node's text is in the tip.
+  ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MakeReadOnlySelectable(Memo1, true);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -80,9 +104,16 @@ void TForm4::Rebuild() {
   Button2->setEnabled(false);
   Button3->setEnabled(false);
   Button4->setEnabled(false);
+  // A row is cut to what the list shows beside a vertical scroll bar (and
+  // the rows' padding), so it never needs a horizontal one.
+  ListBox1->ensurePolished();
+  const int room = ListBox1->contentsRect().width() - ListBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 16;
+  const QFontMetrics metrics(ListBox1->font());
   for (std::size_t position = history.Count(); position >= 1; --position) {
     const std::int64_t serial = zuvo::HistoryNodeSerial(history, position);
-    auto* row = new QListWidgetItem(QStringLiteral("第") + QString::number(serial) + QStringLiteral("个历史回溯节点"));
+    const QString text = QString::fromStdU16String(zuvo::HistoryNodeText(history, position));
+    auto* row = new QListWidgetItem(metrics.elidedText(RowText(serial, text), Qt::ElideRight, room));
+    row->setToolTip(text.left(kTipChars));
     row->setData(kSerialRole, QVariant::fromValue<qlonglong>(serial));
     ListBox1->addItem(row);
   }
@@ -141,9 +172,16 @@ void TForm4::Button3Click() {
 }
 
 void TForm4::Button4Click() {
+  if (!app_.Confirm(this, kClearQuestion)) return;
   app_.stores().ClearHistory();
   Rebuild();
   app_.ReportSaveProblems(this);
 }
 
 void TForm4::Button1Click() { hide(); }
+
+QWidget* TForm4::WindowAfterHiding() const {
+  // Back to the window this one was opened from, while it is open.
+  QWidget* opener = app_.Form3();
+  return opener != nullptr && opener->isVisible() ? opener : ZuvoWindow::WindowAfterHiding();
+}

@@ -38,6 +38,7 @@ class TForm4 : public ZuvoWindow {
 
  protected:
   void FormShow() override;
+  QWidget* WindowAfterHiding() const override;
 
  private:
   // Fills the list from the store: one row per node, newest first, or the

@@ -1,12 +1,15 @@
 #include "ui/Unit5.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include "storage/constant_library.h"
+#include "ui/Unit3.h"
 #include "ui/Unit6.h"
 #include "ui/calculator_app.h"
 
@@ -15,6 +18,7 @@ namespace {
 const QString kChooseHint = QStringLiteral("请点击常数列表以获取常数信息！");
 const QString kEmptyRow = QStringLiteral("常数列表无常数，故无法显示！");
 const QString kEmptyText = QStringLiteral("常数列表里面没有任何常数，故无法显示！");
+const QString kClearQuestion = QStringLiteral("确定要清除所有已设置的常数吗？清除后无法恢复。");
 constexpr int kNameRole = Qt::UserRole;
 
 }  // namespace
@@ -61,6 +65,10 @@ TForm5::TForm5(CalculatorApp& app) : ZuvoWindow(app, QStringLiteral("设置常�
   connect(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm5::Button3Click);
   connect(Button4, &QPushButton::clicked, this, &TForm5::Button4Click);
+  // Delete removes the chosen constant, as the delete button does.
+  auto* remove = new QShortcut(QKeySequence(Qt::Key_Delete), ListBox1);
+  remove->setContext(Qt::WidgetShortcut);
+  connect(remove, &QShortcut::activated, this, &TForm5::Button2Click);
   HideOnEscape();
 }
 
@@ -161,9 +169,16 @@ void TForm5::Button3Click() {
 }
 
 void TForm5::Button4Click() {
+  if (!app_.Confirm(this, kClearQuestion)) return;
   app_.stores().ClearConstants();
   Rebuild();
   app_.ReportSaveProblems(this);
 }
 
 void TForm5::Button1Click() { hide(); }
+
+QWidget* TForm5::WindowAfterHiding() const {
+  // Back to the window this one was opened from, while it is open.
+  QWidget* opener = app_.Form3();
+  return opener != nullptr && opener->isVisible() ? opener : ZuvoWindow::WindowAfterHiding();
+}

@@ -44,6 +44,7 @@ class TForm5 : public ZuvoWindow {
 
  protected:
   void FormShow() override;
+  QWidget* WindowAfterHiding() const override;
 
  private:
   // Fills the list from the library, constant 1 first, or the one-row empty

@@ -1,6 +1,7 @@
 #include "ui/Unit6.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -38,6 +39,10 @@ TForm6::TForm6(CalculatorApp& app) : ZuvoWindow(app, QStringLiteral("新建常�
 
   FormCreate();
   Button1->installEventFilter(this);
+  // Return in the name moves on to the content; Return in the content
+  // confirms (a content is one expression, one line).
+  connect(Edit1, &QLineEdit::returnPressed, this, [this] { Memo1->setFocus(); });
+  Memo1->installEventFilter(this);
   connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
   HideOnEscape();
@@ -85,6 +90,13 @@ void TForm6::Button1MouseUp(QMouseEvent* event) {
 }
 
 bool TForm6::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Memo1 && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Button1Click();
+      return true;
+    }
+  }
   if (watched == Button1) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
@@ -124,3 +136,9 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event) {
 void TForm6::mousePressEvent(QMouseEvent* event) { QWidget::mousePressEvent(event); }
 
 void TForm6::mouseReleaseEvent(QMouseEvent* event) { QWidget::mouseReleaseEvent(event); }
+
+QWidget* TForm6::WindowAfterHiding() const {
+  // Back to the window this one was opened from, while it is open.
+  QWidget* opener = app_.Form5();
+  return opener != nullptr && opener->isVisible() ? opener : ZuvoWindow::WindowAfterHiding();
+}

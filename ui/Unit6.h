@@ -38,6 +38,7 @@ class TForm6 : public ZuvoWindow {
 
  protected:
   void FormShow() override;
+  QWidget* WindowAfterHiding() const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The window itself has no drag handlers.
   void mousePressEvent(QMouseEvent* event) override;

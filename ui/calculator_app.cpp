@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <system_error>
 
@@ -14,11 +15,17 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
+#include "ui/qt_translations.h"
 
 namespace {
 
 std::function<void(const QString&)>& MessageHook() {
   static std::function<void(const QString&)> hook;
+  return hook;
+}
+
+std::function<bool(const QString&)>& ConfirmHook() {
+  static std::function<bool(const QString&)> hook;
   return hook;
 }
 
@@ -31,6 +38,8 @@ QString SharedStyleSheet() {
 }
 
 CalculatorApp::CalculatorApp(zuvo::StoreFolder folder) : stores_(std::move(folder)) {
+  // Qt's own texts (message box buttons, context menus) in Chinese too.
+  InstallQtTranslations();
   // Each window's constructor runs its create handler; the main window's
   // loads the stores, which the later windows read.
   form1_ = std::make_unique<TForm1>(*this);
@@ -64,6 +73,20 @@ void CalculatorApp::ShowMessage(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zuvo计算器"), text, QMessageBox::Ok, parent);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+}
+
+void CalculatorApp::SetConfirmHook(std::function<bool(const QString&)> hook) { ConfirmHook() = std::move(hook); }
+
+bool CalculatorApp::Confirm(QWidget* parent, const QString& text) {
+  if (ConfirmHook()) return ConfirmHook()(text);
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Zuvo计算器"), text, QMessageBox::Ok | QMessageBox::Cancel,
+                  parent);
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.setEscapeButton(QMessageBox::Cancel);
+  box.setWindowModality(Qt::ApplicationModal);
+  return box.exec() == QMessageBox::Ok;
 }
 
 QString CalculatorApp::SaveProblemText(const std::string& detail) {

@@ -42,6 +42,10 @@ class CalculatorApp : public QObject {
   // A modal message box with one text over the given window.
   void ShowMessage(QWidget* parent, const QString& text);
 
+  // Asks the user before something that cannot be undone: a modal box with
+  // 确定 and 取消 (取消 chosen by default and by Escape). True for 确定.
+  bool Confirm(QWidget* parent, const QString& text);
+
   // Shows a failed save once: the first failure after a success gets a
   // message box, later ones stay quiet until a save succeeds again. The data
   // in memory is kept either way. Deferred to the event loop unless `now`.
@@ -58,6 +62,10 @@ class CalculatorApp : public QObject {
   // Replaces the message box by a function (for tests and tools that must
   // not block); an empty function restores the box.
   static void SetMessageHook(std::function<void(const QString&)> hook);
+
+  // Replaces the confirmation box by a function giving the answer (for
+  // tests and tools); an empty function restores the box.
+  static void SetConfirmHook(std::function<bool(const QString&)> hook);
 
   // The save problem wording shown to the user.
   static QString SaveProblemText(const std::string& detail);

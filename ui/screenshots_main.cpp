@@ -1,13 +1,18 @@
 // Renders each of the seven windows to a PNG file, for a person to check the
 // layout and the Chinese text: zuvo-screenshots OUTDIR. Run it with the
-// offscreen platform; it uses a fresh data folder inside OUTDIR.
+// offscreen platform; it uses a fresh data folder inside OUTDIR. The main
+// window is shown with coloured, numbered lines, the cursor at a bracket
+// (its partner marked) and the live result of that line, once as a value
+// and once as a message.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <cstdio>
 
 #include "storage/store_folder.h"
@@ -21,6 +26,20 @@
 #include "ui/calculator_app.h"
 
 namespace {
+
+// Puts the input's cursor on a line, just after the first occurrence of a
+// piece of it, and waits for the live result of that line.
+void PlaceCursorAndWait(TForm1* window, int line, const QString& after) {
+  QTextBlock block = window->Memo1->document()->findBlockByNumber(line - 1);
+  QTextCursor cursor(block);
+  cursor.setPosition(block.position() + static_cast<int>(block.text().indexOf(after) + after.size()));
+  window->Memo1->setTextCursor(cursor);
+  window->Memo1->setFocus();
+  QElapsedTimer clock;
+  clock.start();
+  while (window->LiveResultPending() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  QApplication::processEvents();
+}
 
 bool Save(QWidget* window, const QString& path) {
   window->show();
@@ -58,8 +77,13 @@ int main(int argc, char** argv) {
 
   bool ok = true;
   TForm1* main_window = app.Form1();
-  main_window->Memo1->setPlainText(QStringLiteral("1+1\n结果0*3\nπ*半径^2\n<1,2,3>+<4,5,6>\n[1 2,3 4]*[5 6,7 8]\n2/0"));
+  main_window->Memo1->setPlainText(
+      QStringLiteral("1+1\n结果0*3\nπ*半径^2\n<1,2,3>+<4,5,6>\n[1 2,3 4]*[5 6,7 8]\n累加(x^2,x,1,100)+正弦(30°)\n2/0"));
+  main_window->show();
+  PlaceCursorAndWait(main_window, 6, QStringLiteral("累加"));
   ok &= Save(main_window, out.filePath(QStringLiteral("Form1-main.png")));
+  PlaceCursorAndWait(main_window, 7, QStringLiteral("2/0"));
+  ok &= Save(main_window, out.filePath(QStringLiteral("Form1-live-message.png")));
 
   main_window->Button1Click();
   QElapsedTimer clock;

@@ -1,6 +1,8 @@
 #include "ui/window_base.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -10,6 +12,7 @@
 #include <QTextCursor>
 #include <QWindow>
 
+#include "ui/Unit1.h"
 #include "ui/calculator_app.h"
 
 ZuvoWindow::ZuvoWindow(CalculatorApp& app, const QString& caption) : QWidget(nullptr), app_(app) {
@@ -63,8 +66,35 @@ void ZuvoWindow::EndDrag() { dragging_ = false; }
 void ZuvoWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
-  CentreOnScreen();
+  PlaceOnShow();
   FormShow();
+}
+
+void ZuvoWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (event->spontaneous() || app_.closed()) return;
+  // Only a window the user was in gives the keyboard away.
+  if (QApplication::activeWindow() != nullptr && QApplication::activeWindow() != this) return;
+  QWidget* next = WindowAfterHiding();
+  if (next == nullptr || next == this || !next->isVisible()) return;
+  next->raise();
+  next->activateWindow();
+}
+
+QWidget* ZuvoWindow::WindowAfterHiding() const { return app_.Form1(); }
+
+void ZuvoWindow::PlaceOnShow() { CentreOnScreen(); }
+
+QPoint PlaceBeside(const QRect& anchor, const QSize& size, const QRect& area, int gap) {
+  const int right = anchor.right() + 1 + gap;
+  const int left = anchor.left() - gap - size.width();
+  int x;
+  if (right + size.width() <= area.right() + 1) x = right;
+  else if (left >= area.left()) x = left;
+  else if (area.right() - anchor.right() >= anchor.left() - area.left()) x = area.right() + 1 - size.width();
+  else x = area.left();
+  const int y = qBound(area.top(), anchor.top(), qMax(area.top(), area.bottom() + 1 - size.height()));
+  return {qMax(x, area.left()), y};
 }
 
 void ZuvoWindow::CentreOnScreen() {

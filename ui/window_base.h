@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -36,10 +38,19 @@ class ZuvoWindow : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // A secondary window hidden while the user works in it hands the keyboard
+  // back to the window it was opened from.
+  void hideEvent(QHideEvent* event) override;
+  // The window the keyboard returns to when this one hides: the main window
+  // unless a window says otherwise.
+  virtual QWidget* WindowAfterHiding() const;
 
   // Runs every time the window is shown by the program (not when the
   // platform merely re-exposes it).
   virtual void FormShow() {}
+  // Places the window as it is shown by the program: centred on its screen
+  // unless a window puts itself elsewhere.
+  virtual void PlaceOnShow();
 
   // Escape hides a secondary window.
   void HideOnEscape();
@@ -52,6 +63,12 @@ class ZuvoWindow : public QWidget {
   bool dragging_ = false;
   QPoint drag_offset_;
 };
+
+// Where a window of the given size goes beside `anchor` on a screen whose
+// free area is `area`: to its right when it fits there, else to its left,
+// else on the side with more room, pushed inside the area. Top edges line up
+// as far as the area allows.
+QPoint PlaceBeside(const QRect& anchor, const QSize& size, const QRect& area, int gap);
 
 // Keeps a multi-line box at no more than max_chars characters by cutting what
 // goes beyond the limit off its end.

@@ -1,10 +1,13 @@
 // The constant library window and the new-constant window: the sorted list,
-// editing a content, deleting, clearing, and admitting a new constant with
-// the refusal messages.
+// editing a content, deleting (by button or Delete), clearing after a
+// question, and admitting a new constant with the refusal messages and the
+// Return key.
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -97,6 +100,7 @@ class ConstantWindowsTest : public QObject {
     TForm5* form = OpenLibrary(c, {{u"x", u"1"}, {u"y", u"2"}});
     ClickRow(form->ListBox1, 1);
     Click(form->Button4);
+    QCOMPARE(c.confirmations.size(), 1);
     QCOMPARE(Rows(form->ListBox1), QStringList{kEmptyRow});
     QVERIFY(!form->ListBox1->isEnabled());
     QVERIFY(!form->Button2->isEnabled());
@@ -104,6 +108,77 @@ class ConstantWindowsTest : public QObject {
     QCOMPARE(form->Memo1->toPlainText(), kEmptyText);
     QVERIFY(form->Memo1->isReadOnly());
     QCOMPARE(zuvo::LoadConstants(c.ConstantsPath()).Count(), std::size_t{0});
+  }
+
+  void ClearingCancelledKeepsEveryConstant() {
+    UiCase c;
+    TForm5* form = OpenLibrary(c, {{u"x", u"1"}, {u"y", u"2"}});
+    c.confirm_answer = false;
+    Click(form->Button4);
+    QCOMPARE(c.confirmations, QStringList{QStringLiteral("确定要清除所有已设置的常数吗？清除后无法恢复。")});
+    QCOMPARE(Rows(form->ListBox1), (QStringList{"y", "x"}));
+    QCOMPARE(zuvo::LoadConstants(c.ConstantsPath()).Count(), std::size_t{2});
+  }
+
+  // The question is a real modal box with Chinese buttons; 取消 keeps the
+  // library and 确定 clears it.
+  void ClearingAsksWithChineseButtons() {
+    UiCase c;
+    TForm5* form = OpenLibrary(c, {{u"x", u"1"}});
+    CalculatorApp::SetConfirmHook({});
+    QStringList buttons;
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      buttons.clear();
+      for (QAbstractButton* b : box->buttons()) buttons << b->text();
+      QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
+      box->button(answer)->click();
+    });
+    poll.start(20);
+    Click(form->Button4);
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("取消"), QStringLiteral("确定")}));
+    QCOMPARE(c.app().stores().constants().Count(), std::size_t{1});
+    answer = QMessageBox::Ok;
+    Click(form->Button4);
+    QCOMPARE(c.app().stores().constants().Count(), std::size_t{0});
+  }
+
+  void DeleteKeyRemovesTheChosenConstant() {
+    UiCase c;
+    TForm5* form = OpenLibrary(c, {{u"x", u"1"}, {u"y", u"2"}});
+    QVERIFY(Activate(form));
+    ClickRow(form->ListBox1, 0);
+    QTest::keyClick(form->ListBox1, Qt::Key_Delete);
+    QCOMPARE(Rows(form->ListBox1), QStringList{"x"});
+    QCOMPARE(zuvo::LoadConstants(c.ConstantsPath()).Count(), std::size_t{1});
+    // Delete in the content box edits the text, not the library.
+    ClickRow(form->ListBox1, 0);
+    form->Memo1->setFocus();
+    QTest::keyClick(form->Memo1, Qt::Key_Home);
+    QTest::keyClick(form->Memo1, Qt::Key_Delete);
+    QCOMPARE(Rows(form->ListBox1), QStringList{"x"});
+    QCOMPARE(form->Memo1->toPlainText(), QString());
+  }
+
+  // Return in the name moves to the content; Return in the content admits.
+  void ReturnLeadsThroughTheNewConstant() {
+    UiCase c;
+    TForm5* library = OpenLibrary(c, {});
+    Click(library->Button3);
+    TForm6* form = c.app().Form6();
+    QVERIFY(Activate(form));
+    TypeText(form->Edit1, QStringLiteral("k"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QVERIFY(form->Memo1->hasFocus());
+    TypeText(form->Memo1, QStringLiteral("3*4"));
+    QTest::keyClick(form->Memo1, Qt::Key_Return);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(Rows(library->ListBox1), QStringList{"k"});
+    QCOMPARE(zuvo::ConstantContent(c.app().stores().constants(), 1), u"3*4");
   }
 
   void RefusedNewConstants_data() {

@@ -1,8 +1,10 @@
-// The history window: rows newest first, choosing, going back, deleting and
-// clearing, with the list always rebuilt into its true state.
+// The history window: rows newest first with their first lines, choosing,
+// going back (adding no node), deleting and clearing (after a question),
+// with the list always rebuilt into its true state.
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "storage/history_store.h"
@@ -39,8 +41,9 @@ class HistoryWindowTest : public QObject {
     UiCase c;
     TForm4* form = OpenWithSerials5To7(c);
     QVERIFY(form->isVisible());
-    QCOMPARE(Rows(form->ListBox1), (QStringList{QStringLiteral("第7个历史回溯节点"), QStringLiteral("第6个历史回溯节点"),
-                                                 QStringLiteral("第5个历史回溯节点")}));
+    QCOMPARE(Rows(form->ListBox1),
+             (QStringList{QStringLiteral("第7个历史回溯节点 · 7+7"), QStringLiteral("第6个历史回溯节点 · 6+6"),
+                          QStringLiteral("第5个历史回溯节点 · 5+5")}));
     QCOMPARE(form->Memo1->toPlainText(), kChooseHint);
     QVERIFY(!form->Button2->isEnabled());
     QVERIFY(!form->Button3->isEnabled());
@@ -57,7 +60,7 @@ class HistoryWindowTest : public QObject {
     ClickRow(form->ListBox1, 1);
     Click(form->Button3);
     QCOMPARE(Rows(form->ListBox1),
-             (QStringList{QStringLiteral("第7个历史回溯节点"), QStringLiteral("第5个历史回溯节点")}));
+             (QStringList{QStringLiteral("第7个历史回溯节点 · 7+7"), QStringLiteral("第5个历史回溯节点 · 5+5")}));
     QCOMPARE(zuvo::LoadHistory(c.HistoryPath()).Count(), std::size_t{2});
     // No row is chosen after the deletion: the buttons act on nothing.
     QVERIFY(!form->Button2->isEnabled());
@@ -88,6 +91,7 @@ class HistoryWindowTest : public QObject {
     TForm4* form = OpenWithSerials5To7(c);
     ClickRow(form->ListBox1, 0);
     Click(form->Button4);
+    QCOMPARE(c.confirmations.size(), 1);
     QCOMPARE(c.app().stores().history().Count(), std::size_t{0});
     QCOMPARE(zuvo::LoadHistory(c.HistoryPath()).Count(), std::size_t{0});
     QCOMPARE(Rows(form->ListBox1), QStringList{kNoNodesRow});
@@ -100,7 +104,90 @@ class HistoryWindowTest : public QObject {
     c.app().stores().InputChanged(u"new");
     form->hide();
     ShowWindow(form);
-    QCOMPARE(Rows(form->ListBox1), QStringList{QStringLiteral("第8个历史回溯节点")});
+    QCOMPARE(Rows(form->ListBox1), QStringList{QStringLiteral("第8个历史回溯节点 · new")});
+  }
+
+  void ClearingCancelledKeepsEveryNode() {
+    UiCase c;
+    TForm4* form = OpenWithSerials5To7(c);
+    c.confirm_answer = false;
+    ClickRow(form->ListBox1, 0);
+    Click(form->Button4);
+    QCOMPARE(c.confirmations, QStringList{QStringLiteral("确定要清除所有历史回溯节点吗？清除后无法恢复。")});
+    QCOMPARE(c.app().stores().history().Count(), std::size_t{3});
+    QCOMPARE(zuvo::LoadHistory(c.HistoryPath()).Count(), std::size_t{3});
+    QCOMPARE(Rows(form->ListBox1).size(), 3);
+  }
+
+  void DeleteKeyRemovesTheChosenNode() {
+    UiCase c;
+    TForm4* form = OpenWithSerials5To7(c);
+    QVERIFY(Activate(form));
+    ClickRow(form->ListBox1, 1);
+    QTest::keyClick(form->ListBox1, Qt::Key_Delete);
+    QCOMPARE(Rows(form->ListBox1),
+             (QStringList{QStringLiteral("第7个历史回溯节点 · 7+7"), QStringLiteral("第5个历史回溯节点 · 5+5")}));
+    QCOMPARE(zuvo::LoadHistory(c.HistoryPath()).Count(), std::size_t{2});
+    // With no row chosen, Delete does nothing.
+    QTest::keyClick(form->ListBox1, Qt::Key_Delete);
+    QCOMPARE(c.app().stores().history().Count(), std::size_t{2});
+  }
+
+  void RowShowsTheFirstLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("one line") << QStringLiteral("1+2*3") << QStringLiteral("第1个历史回溯节点 · 1+2*3");
+    QTest::newRow("more lines") << QStringLiteral("1+1\n2+2") << QStringLiteral("第1个历史回溯节点 · 1+1 …");
+    QTest::newRow("final break") << QStringLiteral("1+1\n") << QStringLiteral("第1个历史回溯节点 · 1+1");
+    QTest::newRow("empty first line") << QStringLiteral("\n2") << QStringLiteral("第1个历史回溯节点 · （空行） …");
+  }
+  void RowShowsTheFirstLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, row);
+    UiCase c;
+    c.app().stores().SetHistoryCacheEnable(true);
+    c.app().stores().InputChanged(text.toStdU16String());
+    ShowWindow(c.app().Form4());
+    QCOMPARE(Rows(c.app().Form4()->ListBox1), QStringList{row});
+  }
+
+  // A first line wider than the list is cut at the list's edge, not
+  // scrolled to; the tip holds the node's text.
+  void LongRowIsCutToTheList() {
+    UiCase c;
+    c.app().stores().SetHistoryCacheEnable(true);
+    const QString text = QStringLiteral("1234567890+").repeated(20);
+    c.app().stores().InputChanged(text.toStdU16String());
+    TForm4* form = c.app().Form4();
+    ShowWindow(form);
+    QListWidgetItem* row = form->ListBox1->item(0);
+    QVERIFY(row->text().startsWith(QStringLiteral("第1个历史回溯节点 · 1234567890+")));
+    QVERIFY(row->text().endsWith(QStringLiteral("…")));
+    QVERIFY(QFontMetrics(form->ListBox1->font()).horizontalAdvance(row->text()) < form->ListBox1->viewport()->width());
+    QVERIFY(!form->ListBox1->horizontalScrollBar()->isVisible());
+    QCOMPARE(row->toolTip(), text);
+  }
+
+  // The recalled text is a state the history holds: it adds no node, and
+  // what was typed before going back is kept as one.
+  void GoingBackAddsNoNode() {
+    UiCase c;
+    TForm4* form = OpenWithSerials5To7(c);
+    TForm1* main = c.app().Form1();
+    main->SetTypingPause(20);
+    main->Memo1->setFocus();
+    TypeText(main->Memo1, QStringLiteral("8+8"));
+    ClickRow(form->ListBox1, 2);
+    Click(form->Button2);
+    QCOMPARE(main->Memo1->toPlainText(), QStringLiteral("5+5"));
+    QTest::qWait(200);
+    const zuvo::PairStore& history = c.app().stores().history();
+    QCOMPARE(history.Count(), std::size_t{4});
+    QCOMPARE(zuvo::HistoryNodeText(history, 4), u"8+8");
+    // Editing the recalled text is a new state again.
+    main->Memo1->setFocus();
+    TypeText(main->Memo1, QStringLiteral("0"));
+    QTRY_COMPARE(c.app().stores().history().Count(), std::size_t{5});
   }
 
   void GoingBackReplacesTheInputAndReturnsToTheMainWindow() {

@@ -1,11 +1,17 @@
 // The main window and the result window: start-up files, calculating off the
 // user-interface thread, stopping, the empty-input message, keyboard use,
-// the history notifications of the input box and the close.
+// the history notifications of the input box, the close, the result window's
+// place beside the main window, its rows leading to their lines and copying
+// a value alone.
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTextBlock>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +23,8 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit7.h"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +35,21 @@ QString EmptyInputMessage() { return QString::fromStdU16String(std::u16string(zu
 void TypeInto(QPlainTextEdit* box, const QString& text) {
   box->setFocus();
   TypeText(box, text);
+}
+
+// A point inside row `row` (from 0) of a text box's viewport.
+QPoint RowPoint(QPlainTextEdit* box, int row) {
+  return box->cursorRect(QTextCursor(box->document()->findBlockByNumber(row))).center() + QPoint(20, 0);
+}
+
+void ClickListingRow(TForm2* results, int row) {
+  QTest::mouseClick(results->Memo1->viewport(), Qt::LeftButton, {}, RowPoint(results->Memo1, row));
+  QApplication::processEvents();
+}
+
+QString WithoutMnemonic(QString text) {
+  text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
+  return text;
 }
 
 }  // namespace
@@ -60,11 +83,13 @@ class MainWindowTest : public QObject {
     CalculatorApp::SetMessageHook({});
     QString seen;
     bool modal = false;
+    QString ok_text;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         seen = box->text();
         modal = box->isModal();
+        ok_text = box->button(QMessageBox::Ok)->text();
         box->accept();
       }
     });
@@ -72,6 +97,8 @@ class MainWindowTest : public QObject {
     Click(c.app().Form1()->Button1);
     QCOMPARE(seen, EmptyInputMessage());
     QVERIFY(modal);
+    // Qt's own button text is Chinese too.
+    QCOMPARE(WithoutMnemonic(ok_text), QStringLiteral("确定"));
   }
 
   void ListsEveryLineWithItsResultOrMessages() {
@@ -152,6 +179,140 @@ class MainWindowTest : public QObject {
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("算式1正确，计算结果为：1024"));
   }
 
+  // The result window opens to the right of the main window when the screen
+  // has room there, else to its left; it never covers the input.
+  void ResultWindowOpensBesideTheMainWindow() {
+    UiCase c;
+    TForm1* form = c.app().Form1();
+    TForm2* results = c.app().Form2();
+    const QRect area = form->screen()->availableGeometry();
+    form->move(area.topLeft());
+    CalculateText(c.app(), QStringLiteral("1"));
+    QCOMPARE(results->frameGeometry().left(), form->frameGeometry().right() + 1 + TForm2::kGap);
+    QCOMPARE(results->frameGeometry().top(), form->frameGeometry().top());
+    results->hide();
+    form->move(area.right() + 1 - form->width(), area.top() + 20);
+    CalculateText(c.app(), QStringLiteral("1"));
+    QCOMPARE(results->frameGeometry().right() + 1 + TForm2::kGap, form->frameGeometry().left());
+    QCOMPARE(results->frameGeometry().top(), area.top() + 20);
+  }
+
+  void PlacesBesideWithinTheScreen_data() {
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QPoint>("place");
+    const QRect area(0, 0, 1000, 700);
+    QTest::newRow("right") << QRect(100, 50, 360, 600) << QPoint(468, 50);
+    QTest::newRow("left") << QRect(600, 50, 360, 600) << QPoint(232, 50);
+    // No room on either side: the side with more room, inside the screen.
+    QTest::newRow("more room right") << QRect(300, 50, 360, 600) << QPoint(640, 50);
+    QTest::newRow("more room left") << QRect(350, 50, 360, 600) << QPoint(0, 50);
+    // The top edge stays on the screen.
+    QTest::newRow("low") << QRect(100, 300, 360, 600) << QPoint(468, 100);
+  }
+  void PlacesBesideWithinTheScreen() {
+    QFETCH(QRect, anchor);
+    QFETCH(QPoint, place);
+    QCOMPARE(PlaceBeside(anchor, QSize(360, 600), QRect(0, 0, 1000, 700), 8), place);
+  }
+
+  // A click on any row of a line's group (算式k or its messages) puts the
+  // input's cursor on line k and chooses the 算式k row.
+  void ClickingARowGoesToItsLine() {
+    UiCase c;
+    TForm1* form = c.app().Form1();
+    TForm2* results = c.app().Form2();
+    CalculateText(c.app(), QStringLiteral("1\n2/0\n3"));
+    QCOMPARE(form->Memo1->CurrentLine(), 3);
+    ClickListingRow(results, 1);
+    QCOMPARE(form->Memo1->CurrentLine(), 2);
+    QCOMPARE(results->Memo1->textCursor().selectedText(), QStringLiteral("算式2错误，错误如下："));
+    ClickListingRow(results, 0);
+    QCOMPARE(form->Memo1->CurrentLine(), 1);
+    ClickListingRow(results, 2);
+    QCOMPARE(form->Memo1->CurrentLine(), 2);
+    ClickListingRow(results, 3);
+    QCOMPARE(form->Memo1->CurrentLine(), 3);
+  }
+
+  // Ctrl+C on a chosen row copies its value alone; any other selection
+  // copies as selected.
+  void ControlCCopiesTheChosenValue() {
+    UiCase c;
+    TForm2* results = c.app().Form2();
+    // The row of the line being edited is chosen when the results arrive.
+    CalculateText(c.app(), QStringLiteral("1+2*3\n5-7\n2/0"));
+    QTest::keyClick(results->Memo1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("算式3错误，错误如下："));
+    ClickListingRow(results, 0);
+    QTest::keyClick(results->Memo1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("7"));
+    ClickListingRow(results, 1);
+    QVERIFY(results->CopyChosenValue());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("(-2)"));
+    QTextCursor part = results->Memo1->textCursor();
+    part.setPosition(0);
+    part.setPosition(2, QTextCursor::KeepAnchor);
+    results->Memo1->setTextCursor(part);
+    QTest::keyClick(results->Memo1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("算式"));
+  }
+
+  void ContextMenuCopiesTheValueOfTheRowThere() {
+    UiCase c;
+    TForm2* results = c.app().Form2();
+    CalculateText(c.app(), QStringLiteral("2^10\n2/0"));
+    std::unique_ptr<QMenu> menu(results->CreateListingMenu(RowPoint(results->Memo1, 0)));
+    QStringList entries;
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) entries << WithoutMnemonic(action->text()).split(QLatin1Char('\t')).front();
+    QCOMPARE(entries.front(), QStringLiteral("复制结果"));
+    // Qt's own entries are in Chinese.
+    QVERIFY2(entries.contains(QStringLiteral("复制")) && entries.contains(QStringLiteral("全选")),
+             qPrintable(entries.join(QLatin1Char('|'))));
+    auto* copy_value = menu->findChild<QAction*>(QStringLiteral("CopyValue"));
+    QVERIFY(copy_value->isEnabled());
+    copy_value->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1024"));
+    // A row of messages has no value to copy.
+    menu.reset(results->CreateListingMenu(RowPoint(results->Memo1, 2)));
+    QVERIFY(!menu->findChild<QAction*>(QStringLiteral("CopyValue"))->isEnabled());
+  }
+
+  void ValueOfARow_data() {
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("value") << QStringLiteral("算式12正确，计算结果为：<5,7,9>") << 12 << QStringLiteral("<5,7,9>");
+    QTest::newRow("empty value") << QStringLiteral("算式3正确，计算结果为：") << 3 << QString();
+    QTest::newRow("error") << QStringLiteral("算式2错误，错误如下：") << 2 << QString();
+    QTest::newRow("message") << QStringLiteral("错误1为:计算结果为：x") << 0 << QString();
+  }
+  void ValueOfARow() {
+    QFETCH(QString, row);
+    QFETCH(int, line);
+    QFETCH(QString, value);
+    QCOMPARE(ResultRowLine(row), line);
+    QCOMPARE(ResultRowValue(row).value_or(QString()), value);
+  }
+
+  // F1 opens the help, Ctrl+, the settings, Ctrl+Q ends the program.
+  void GlobalKeys() {
+    UiCase c;
+    TForm1* form = c.app().Form1();
+    QVERIFY(Activate(form));
+    QTest::keyClick(form->Memo1, Qt::Key_F1);
+    QVERIFY(c.app().Form7()->isVisible());
+    QVERIFY(Activate(form));
+    QTest::keyClick(form->Memo1, Qt::Key_Comma, Qt::ControlModifier);
+    QVERIFY(c.app().Form3()->isVisible());
+    QVERIFY(form->Memo1->toPlainText().isEmpty());
+    QSignalSpy finished(&c.app(), &CalculatorApp::Finished);
+    QVERIFY(Activate(c.app().Form3()));
+    QTest::keyClick(c.app().Form3(), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(c.app().closed());
+  }
+
   void ResultWindowHidesByButtonAndEscape() {
     UiCase c;
     CalculateText(c.app(), QStringLiteral("1"));
@@ -164,6 +325,8 @@ class MainWindowTest : public QObject {
     QVERIFY(Activate(results));
     QTest::keyClick(results->Memo1, Qt::Key_Escape);
     QVERIFY(!results->isVisible());
+    // The keyboard goes back to the main window.
+    QVERIFY(QTest::qWaitForWindowActive(c.app().Form1()));
   }
 
   // With history on, typing adds one node only once the user pauses.

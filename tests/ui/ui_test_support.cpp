@@ -16,12 +16,17 @@ UiCase::UiCase() {
   qputenv("HOME", home_.path().toLocal8Bit());
   qunsetenv("XDG_CONFIG_HOME");
   CalculatorApp::SetMessageHook([this](const QString& text) { messages << text; });
+  CalculatorApp::SetConfirmHook([this](const QString& text) {
+    confirmations << text;
+    return confirm_answer;
+  });
   Launch();
 }
 
 UiCase::~UiCase() {
   app_.reset();
   CalculatorApp::SetMessageHook({});
+  CalculatorApp::SetConfirmHook({});
 }
 
 void UiCase::Launch() {

@@ -1,6 +1,7 @@
 // A fresh calculator per test case: a temporary home folder (so the data
 // folder is <home>/Documents/ZuvoCalculatorExt), the message boxes recorded
-// instead of shown, and helpers that act as a user would.
+// instead of shown, the confirmation questions recorded and answered by
+// `confirm_answer`, and helpers that act as a user would.
 #pragma once
 
 #include <QCheckBox>
@@ -23,6 +24,10 @@ class UiCase {
   CalculatorApp& app() { return *app_; }
   // Messages the windows showed, in order.
   QStringList messages;
+  // Questions the windows asked before acting, in order, and the answer
+  // each gets (确定 when true).
+  QStringList confirmations;
+  bool confirm_answer = true;
 
   // Closes the main window as the exit button does and starts the program
   // again on the same home folder.

@@ -50,7 +50,8 @@ class EvalContext {
  public:
   explicit EvalContext(int decimals = 10) : decimals_(decimals) {}
 
-  // Decimal places of the evaluation, used to write values into messages.
+  // Decimal places of the values quoted in messages (T(x)); values written
+  // back into expression texts are always exact.
   int Decimals() const { return decimals_; }
   void SetDecimals(int decimals) { decimals_ = decimals; }
 
@@ -96,21 +97,6 @@ class EvalContext {
   std::int64_t budget_ = -1;
   int depth_ = 0;
   const ExpressionReader* reader_ = nullptr;
-};
-
-// Evaluates with other decimals for the lifetime of the scope.
-class DecimalsScope {
- public:
-  DecimalsScope(EvalContext& context, int decimals) : context_(context), saved_(context.Decimals()) {
-    context_.SetDecimals(decimals);
-  }
-  ~DecimalsScope() { context_.SetDecimals(saved_); }
-  DecimalsScope(const DecimalsScope&) = delete;
-  DecimalsScope& operator=(const DecimalsScope&) = delete;
-
- private:
-  EvalContext& context_;
-  int saved_;
 };
 
 // Keeps one level of nesting for the lifetime of the guard.

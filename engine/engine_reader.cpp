@@ -24,7 +24,7 @@ class Reader final : public ExpressionReader {
   Value EvaluateBound(std::u16string_view formula, const std::vector<Binding>& bindings,
                       EvalContext& context) const override {
     std::u16string text(formula);
-    for (const Binding& b : bindings) text = BindVariable(text, b.name, *b.value, context.Decimals());
+    for (const Binding& b : bindings) text = BindVariable(text, b.name, *b.value);
     return zuvo::Evaluate(text, context);
   }
 };

@@ -6,6 +6,7 @@
 
 #include "base/context.h"
 #include "library/calls.h"
+#include "library/core/compensated_sum.h"
 #include "base/value_text.h"
 
 namespace zuvo {
@@ -60,7 +61,7 @@ Value Extreme(const std::vector<Value>& values, const Words& words, EvalContext&
 // makes those mean calls report before this statistic reports it.
 std::optional<double> PopulationVariance(const std::vector<Value>& values, const Words& words,
                                          EvalContext& context) {
-  double sum = 0.0;
+  CompensatedSum sum;
   for (const Value& v : values) {
     if (v.GetKind() != Kind::kNumber) {
       Report(words.list_prefix, v, words.list_suffix, context);
@@ -68,9 +69,9 @@ std::optional<double> PopulationVariance(const std::vector<Value>& values, const
     }
     const double m1 = Mean(values, context).First();
     const double m2 = Mean(values, context).First();
-    sum += (v.First() - m1) * (v.First() - m2);
+    sum.Add((v.First() - m1) * (v.First() - m2));
   }
-  return sum / static_cast<double>(values.size());
+  return sum.Total() / static_cast<double>(values.size());
 }
 
 std::vector<Value> Items(const Value& array) {
@@ -108,9 +109,9 @@ Value Minimum(const std::vector<Value>& values, EvalContext& context) {
 
 Value Mean(const std::vector<Value>& values, EvalContext& context) {
   if (!AllNumbers(values, kMean, context)) return Value::Empty();
-  double sum = 0.0;
-  for (const Value& v : values) sum += v.First();
-  return Value::Number(sum / static_cast<double>(values.size()));
+  CompensatedSum sum;
+  for (const Value& v : values) sum.Add(v.First());
+  return Value::Number(sum.Total() / static_cast<double>(values.size()));
 }
 
 Value Variance(const std::vector<Value>& values, EvalContext& context) {

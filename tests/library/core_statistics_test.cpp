@@ -41,6 +41,9 @@ TEST_F(StatisticsTest, ResultsOfBothForms) {
       {CallVariance, {Arr({1, 2, 3, 4})}, 1.25},
       {CallStandardDeviation, {Arr({1, 1, 1})}, 0},
       {CallMean, {Arr({1, 2}), Vec({1, 2})}, 1.5},
+      // Compensated sums: 1 is not lost between 10^16 and -10^16.
+      {CallMean, {Num(1e16), Num(1), Num(-1e16)}, 1.0 / 3},
+      {CallMean, {Arr({1e16, 1, -1e16})}, 1.0 / 3},
   };
   for (const Case& c : cases) {
     const std::optional<Value> r = c.call(Args(c.args));

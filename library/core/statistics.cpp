@@ -87,13 +87,14 @@ bool IsArray(const Value& x, const Words& words, EvalContext& context) {
   return false;
 }
 
-// One argument, or a first argument that is an array: the array form on that
-// argument alone. Otherwise the list form on all arguments.
+// A first argument that is an array, or a single argument that is not a
+// number: the array form on that argument alone. Otherwise the list form on
+// all arguments; a single number is a list of one.
 std::optional<Value> Dispatch(const CallArgs& args, Value (*list)(const std::vector<Value>&, EvalContext&),
                               Value (*array)(const Value&, EvalContext&)) {
   const std::vector<Value>& v = args.values;
   if (v.empty()) return std::nullopt;
-  if (v.size() == 1 || v[0].GetKind() == Kind::kArray) return array(v[0], args.context);
+  if (v[0].GetKind() == Kind::kArray || (v.size() == 1 && !v[0].IsNumber())) return array(v[0], args.context);
   return list(v, args.context);
 }
 

@@ -95,6 +95,32 @@ TEST_F(OperatorsTest, SignsOfOneOperand) {
   });
 }
 
+// A negative base with an exponent that is not whole: k/d with the smallest
+// odd d up to 99 takes the real odd root, with the sign of (-1)^k; other
+// exponents have no real power.
+TEST_F(OperatorsTest, NegativeBasesWithFractionExponents) {
+  ExpectClean({
+      {"(-8)^0.2", "(-1.5157165665)"}, {"(-32)^-0.2", "(-0.5)"}, {"(-32)^0.4", "4"},
+      {"(-27)^0.3333333333333333", "(-3)"}, {"(-27)^0.6666666666666666", "9"},
+      {"(-2)^0.0101010101010101", "(-1.0070260544)"},  // 1/99
+      {"(-Inf)^0.2", "(-Inf)"}, {"(-2)^Inf", "+Inf"}, {"(-8)^2", "64"}, {"{-8,8}^0.2", "{-1.5157165665,1.5157165665}"},
+  });
+  struct Refused {
+    const char* text;
+    const char* message;
+  } refused[] = {
+      {"(-8)^0.5", "(-8.0000000000)是负数，它的0.5000000000次方不是实数，无法计算！"},
+      {"(-8)^1.5", "(-8.0000000000)是负数，它的1.5000000000次方不是实数，无法计算！"},
+      {"(-2)^0.00990099", "(-2.0000000000)是负数，它的0.0099009900次方不是实数，无法计算！"},  // 1/101
+      {"{4,-9}^0.5", "(-9.0000000000)是负数，它的0.5000000000次方不是实数，无法计算！"},
+  };
+  for (const auto& c : refused) {
+    ClearErrors();
+    EXPECT_EQ(Result(c.text), "") << c.text;
+    EXPECT_EQ(Messages(), Lines{c.message}) << c.text;
+  }
+}
+
 TEST_F(OperatorsTest, ShapesAndRealDivision) {
   ExpectClean({
       {"1/3", "0.3333333333"},  {"7/2", "3.5"},  {"9/2", "4.5"},  {"-7/2", "(-3.5)"},
@@ -102,7 +128,7 @@ TEST_F(OperatorsTest, ShapesAndRealDivision) {
       {"25^0.5", "5"},  {"4^1.5", "8"},  {"[1 2,3 4]^0", "[1 0,0 1]"}, {"2^0.5", "1.4142135624"},
       {"{1,2,3}·{4,5,6}", "32"}, {"[1 2,3 4]·[1 2,3 4]", "30"}, {"<1,2,3>·<4,5,6>", "32"},
       {"<1,0,0>×<0,1,0>", "<0,0,1>"}, {"<1,2>*{3,4,5}", "[3 4 5,6 8 10]"}, {"{1,2}*<3,4>", "11"},
-      {"(-8)^0.5", "Nan"}, {"0^-1", "+Inf"}, {"Nan+1", "Nan"}, {"+Inf", "+Inf"}, {"(-Inf)*2", "(-Inf)"},
+      {"(-32)^0.2", "(-2)"}, {"0^-1", "+Inf"}, {"Nan+1", "Nan"}, {"+Inf", "+Inf"}, {"(-Inf)*2", "(-Inf)"},
       {"-Inf", "(-Inf)"}, {"1-Inf", "(-Inf)"}, {"10^400", "+Inf"},
   });
 }

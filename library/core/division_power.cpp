@@ -72,8 +72,13 @@ Value Remainder(const Value& dividend, const Value& modulus, EvalContext& contex
     context.AddError(u"取余数不能为0，不然无法计算。");
     return Value::Empty();
   }
-  // The quotient is floored in double precision, so it never leaves a range.
-  return dividend.Map([m](double e) { return e - std::floor(e / m) * m; });
+  // fmod is exact at every magnitude; the remainder takes the sign of the
+  // modulus (the quotient is floored), and a zero remainder is +0.
+  return dividend.Map([m](double e) {
+    double r = std::fmod(e, m);
+    if (r != 0 && (r < 0) != (m < 0)) r += m;
+    return r == 0 ? 0.0 : r;
+  });
 }
 
 Value Percent(const Value& x) {

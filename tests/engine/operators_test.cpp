@@ -133,6 +133,14 @@ TEST_F(OperatorsTest, ShapesAndRealDivision) {
   });
 }
 
+// The remainder is exact at every magnitude and takes the sign of the modulus.
+TEST_F(OperatorsTest, RemainderIsExact) {
+  ExpectClean({
+      {"10^17%7", "5"}, {"2^64%10", "6"}, {"10^300%7", "1"}, {"(-7)%3", "2"}, {"7%(-3)", "(-2)"},
+      {"(-6)%3", "0"}, {"2^53%3", "2"}, {"(-18446744073709551616)%10", "4"},
+  });
+}
+
 TEST_F(OperatorsTest, LeftoverOperatorsAndEmptyText) {
   ExpectClean({{"5+", "5"}, {"5*", "5"}, {"5^", "5"}, {"", ""}, {"   ", ""}});
 }

@@ -38,8 +38,6 @@ class ExpressionReader {
   virtual Value Evaluate(std::u16string_view text, EvalContext& context) const = 0;
   // An expression without bracket groups (the operator engine alone).
   virtual Value ReadOperators(std::u16string_view text, EvalContext& context) const = 0;
-  // A number or data literal.
-  virtual Value ReadLiteral(std::u16string_view text, EvalContext& context) const = 0;
   // The formula evaluated with each name bound to its value, in order, each
   // binding applied to the text of the previous one.
   virtual Value EvaluateBound(std::u16string_view formula, const std::vector<Binding>& bindings,

@@ -4,7 +4,6 @@
 
 #include "engine/evaluator.h"
 #include "engine/formula_binding.h"
-#include "engine/literals.h"
 #include "engine/operators.h"
 
 namespace zuvo {
@@ -17,9 +16,6 @@ class Reader final : public ExpressionReader {
   }
   Value ReadOperators(std::u16string_view text, EvalContext& context) const override {
     return EvaluateOperators(text, context);
-  }
-  Value ReadLiteral(std::u16string_view text, EvalContext& context) const override {
-    return ParseLiteral(text, context);
   }
   Value EvaluateBound(std::u16string_view formula, const std::vector<Binding>& bindings,
                       EvalContext& context) const override {

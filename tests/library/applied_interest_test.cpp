@@ -45,7 +45,9 @@ TEST_F(Interest, RateAndPeriodMessages) {
   for (auto& c : cases) {
     const auto got = c.call(Args(c.args));
     EXPECT_EQ(got.has_value(), !c.rejected);
-    if (got) EXPECT_TRUE(got->IsEmpty());
+    if (got) {
+      EXPECT_TRUE(got->IsEmpty());
+    }
     EXPECT_EQ(TakeMessages(), c.messages);
   }
 }

@@ -109,7 +109,7 @@ TEST_F(Interpolation, VectorFormMessages) {
 
 TEST_F(Interpolation, KindMessagesOfTheCalls) {
   CallArgs smooth = Args({Vec({1, 2}), Num(1), Arr({1, 2}), Value()});
-  smooth.texts[3] = u"旧";
+  smooth.texts[3] = std::u16string(u"旧");
   EXPECT_FALSE(CallSmoothStep(smooth));
   EXPECT_EQ(TakeMessages(), (std::vector<std::string>{
                                 "平滑过渡(左值,右值,取值权重,选用版本)的第一个参数左值<1.00,2.00>不是数字，故无法计算！",

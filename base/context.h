@@ -38,8 +38,6 @@ class ExpressionReader {
   virtual Value Evaluate(std::u16string_view text, EvalContext& context) const = 0;
   // An expression without bracket groups (the operator engine alone).
   virtual Value ReadOperators(std::u16string_view text, EvalContext& context) const = 0;
-  // A number or data literal.
-  virtual Value ReadLiteral(std::u16string_view text, EvalContext& context) const = 0;
   // The formula evaluated with each name bound to its value, in order, each
   // binding applied to the text of the previous one.
   virtual Value EvaluateBound(std::u16string_view formula, const std::vector<Binding>& bindings,
@@ -50,7 +48,8 @@ class EvalContext {
  public:
   explicit EvalContext(int decimals = 10) : decimals_(decimals) {}
 
-  // Decimal places of the evaluation, used to write values into messages.
+  // Decimal places of the values quoted in messages (T(x)); values written
+  // back into expression texts are always exact.
   int Decimals() const { return decimals_; }
   void SetDecimals(int decimals) { decimals_ = decimals; }
 
@@ -96,21 +95,6 @@ class EvalContext {
   std::int64_t budget_ = -1;
   int depth_ = 0;
   const ExpressionReader* reader_ = nullptr;
-};
-
-// Evaluates with other decimals for the lifetime of the scope.
-class DecimalsScope {
- public:
-  DecimalsScope(EvalContext& context, int decimals) : context_(context), saved_(context.Decimals()) {
-    context_.SetDecimals(decimals);
-  }
-  ~DecimalsScope() { context_.SetDecimals(saved_); }
-  DecimalsScope(const DecimalsScope&) = delete;
-  DecimalsScope& operator=(const DecimalsScope&) = delete;
-
- private:
-  EvalContext& context_;
-  int saved_;
 };
 
 // Keeps one level of nesting for the lifetime of the guard.

@@ -28,8 +28,8 @@ void SignificantDigits(double x, int digits, std::string& sig, int& exponent) {
     if (s[i] != '.') sig.push_back(s[i]);
 }
 
-void LayOutDigits(const std::string& sig, int exponent, int decimals, bool round_half_up,
-            std::string& integer, std::string& fraction) {
+void LayOutDigits(const std::string& sig, int exponent, int decimals, std::string& integer,
+                  std::string& fraction) {
   auto digit_at = [&](int power) -> char {
     const long i = static_cast<long>(exponent) - power;
     return (i >= 0 && i < static_cast<long>(sig.size())) ? sig[i] : '0';
@@ -38,7 +38,7 @@ void LayOutDigits(const std::string& sig, int exponent, int decimals, bool round
   fraction.clear();
   for (int p = exponent > 0 ? exponent : 0; p >= 0; --p) integer.push_back(digit_at(p));
   for (int p = -1; p >= -decimals; --p) fraction.push_back(digit_at(p));
-  if (round_half_up && digit_at(-decimals - 1) >= '5') {
+  if (digit_at(-decimals - 1) >= '5') {
     std::string all = integer + fraction;
     int i = static_cast<int>(all.size()) - 1;
     while (i >= 0 && all[i] == '9') all[i--] = '0';
@@ -76,7 +76,7 @@ std::u16string Scientific(double x) {
 }
 
 // Whole numbers up to this magnitude are written straight from their
-// integer digits: formula samples write one such number per step.
+// integer digits.
 constexpr double kMaxDirectWhole = 1e15;
 
 std::u16string WholeText(double x, int decimals) {
@@ -98,16 +98,16 @@ std::u16string WholeText(double x, int decimals) {
   return text;
 }
 
-std::u16string Fixed(double x, int decimals, bool allow_scientific) {
+std::u16string Fixed(double x, int decimals) {
   if (!std::isfinite(x)) return NonFiniteText(x);
   if (decimals > kMaxDecimals) decimals = kMaxDecimals;
   if (decimals < 0) decimals = 0;
   if (std::trunc(x) == x && std::fabs(x) <= kMaxDirectWhole) return WholeText(x, decimals);
-  if (allow_scientific && NeedsScientific(x)) return Scientific(x);
+  if (NeedsScientific(x)) return Scientific(x);
   std::string sig, integer, fraction;
   int exponent;
   SignificantDigits(x, 18, sig, exponent);
-  LayOutDigits(sig, exponent, decimals, true, integer, fraction);
+  LayOutDigits(sig, exponent, decimals, integer, fraction);
   std::string out = x < 0 ? "-" : "";
   out += integer;
   if (decimals > 0) out += "." + fraction;
@@ -116,9 +116,8 @@ std::u16string Fixed(double x, int decimals, bool allow_scientific) {
 
 }  // namespace
 
-std::u16string FixedText(double x, int decimals) { return Fixed(x, decimals, true); }
+std::u16string FixedText(double x, int decimals) { return Fixed(x, decimals); }
 std::u16string FixedText(double x, const EvalContext& context) { return FixedText(x, context.Decimals()); }
-std::u16string FixedExpressionText(double x, int decimals) { return Fixed(x, decimals, false); }
 
 std::u16string ValueToText(const Value& v, int decimals) {
   return ShapedText(v, [&](double x) { return FixedText(x, decimals); }, true);

@@ -15,12 +15,11 @@ class EvalContext;
 inline constexpr int kMaxDecimals = 216;
 
 // One number in fixed-point notation with D decimals (D above 216 counts as
-// 216). NaN and infinities read "Nan", "+Inf", "-Inf". In messages, numbers
-// beyond 2^119 or with a decimal exponent outside -35..35 take the ten
-// character scientific form (" 1.0E+0040"); FixedExpressionText never does.
+// 216). NaN and infinities read "Nan", "+Inf", "-Inf". Numbers beyond 2^119
+// or with a decimal exponent outside -35..35 take the ten character
+// scientific form (" 1.0E+0040").
 std::u16string FixedText(double x, int decimals);
 std::u16string FixedText(double x, const EvalContext& context);
-std::u16string FixedExpressionText(double x, int decimals);
 
 // A value in literal form for messages: numbers (negative ones in
 // parentheses), <vectors>, [matrix rows], {arrays}; the empty value is "".
@@ -41,10 +40,9 @@ std::u16string NonFiniteText(double x);
 // exponent of the leading one.
 void SignificantDigits(double x, int digits, std::string& sig, int& exponent);
 // Lays a digit string with the given exponent out as integer digits and
-// `decimals` fraction digits; digits beyond the string are zeros. With
-// round_half_up the digit after the last kept one decides a carry, otherwise
-// the fraction is truncated.
-void LayOutDigits(const std::string& sig, int exponent, int decimals, bool round_half_up, std::string& integer,
+// `decimals` fraction digits, rounded half away from zero at the last one
+// (the digit after it decides a carry); digits beyond the string are zeros.
+void LayOutDigits(const std::string& sig, int exponent, int decimals, std::string& integer,
                   std::string& fraction);
 
 // The literal layout of a value with `element` writing each number: numbers

@@ -20,7 +20,59 @@ std::u16string_view WithoutEquals(std::u16string_view line) {
   return line;
 }
 
+bool IsIdentifierChar(std::u16string_view text, std::size_t p) {
+  return p < text.size() && In(kIdentifierChars, text[p]);
+}
+
+// The message for a reference to the result of line n + 1 that cannot be
+// used, or nothing when it can.
+std::u16string ResultProblem(std::u16string_view digits, const std::vector<LineResult>& results) {
+  std::size_t n = 0;
+  for (char16_t c : digits) n = n > results.size() ? n : n * 10 + static_cast<std::size_t>(c - u'0');
+  const std::u16string name = u"结果" + std::u16string(digits);
+  if (n >= results.size()) return name + u"不存在，只能使用前面算式的结果！";
+  const std::u16string line = u"算式" + DecimalText(static_cast<long long>(n + 1));
+  if (results[n].failed) return line + u"计算出错，" + name + u"无法使用！";
+  if (results[n].value.IsEmpty()) return line + u"没有计算结果，" + name + u"无法使用！";
+  return {};
+}
+
 }  // namespace
+
+bool SubstituteResults(std::u16string& text, const std::vector<LineResult>& results, EvalContext& context) {
+  static constexpr std::u16string_view kResult = u"结果";
+  std::u16string out;
+  std::vector<std::u16string> problems;
+  std::size_t copied = 0;
+  for (std::size_t p = text.find(kResult); p != std::u16string::npos; p = text.find(kResult, p + 1)) {
+    std::size_t end = p + kResult.size();
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    const std::u16string_view digits = std::u16string_view(text).substr(p + kResult.size(), end - p - kResult.size());
+    // A whole-word name with the number written without leading zeros.
+    if (digits.empty() || (digits.size() > 1 && digits[0] == u'0')) continue;
+    if ((p > 0 && IsIdentifierChar(text, p - 1)) || IsIdentifierChar(text, end)) continue;
+    std::u16string problem = ResultProblem(digits, results);
+    if (!problem.empty()) {
+      bool known = false;
+      for (const auto& q : problems) known = known || q == problem;
+      if (!known) {
+        context.AddError(problem);
+        problems.push_back(std::move(problem));
+      }
+      continue;
+    }
+    std::size_t n = 0;
+    for (char16_t c : digits) n = n * 10 + static_cast<std::size_t>(c - u'0');
+    out.append(text, copied, p - copied);
+    out += ValueToExpressionText(results[n].value);
+    copied = end;
+  }
+  if (!problems.empty()) return false;
+  if (copied == 0) return true;
+  out.append(text, copied, std::u16string::npos);
+  text = std::move(out);
+  return true;
+}
 
 std::size_t FindName(std::u16string_view text, std::u16string_view name, std::size_t from) {
   const std::size_t n = text.size(), m = name.size();
@@ -40,7 +92,7 @@ void SubstituteName(std::u16string& text, std::u16string_view name, std::u16stri
   // The search goes on after each inserted value, so a value text that
   // happens to contain the name is never replaced again.
   for (std::size_t p = FindName(text, name); p > 0 && !context.StopRequested();) {
-    const std::u16string value = ValueToExpressionText(Evaluate(content, context), context.Decimals());
+    const std::u16string value = ValueToExpressionText(Evaluate(content, context));
     text.replace(p - 1, name.size(), value);
     p = FindName(text, name, p + value.size());
   }
@@ -77,17 +129,19 @@ std::vector<std::u16string> Calculation::Line(std::u16string_view line) {
   const std::u16string k = DecimalText(static_cast<long long>(++line_number_));
   context.ClearErrors();
   std::u16string work(WithoutEquals(line));
-  if (options_.inherit)
-    for (std::size_t n = 0; n < results_.size(); ++n)
-      SubstituteName(work, u"结果" + DecimalText(static_cast<long long>(n)), results_[n], context);
-  for (const auto& [name, content] : options_.constants) SubstituteName(work, name, content, context);
-  const Value result = Evaluate(work, context);
+  Value result;
+  if (!options_.inherit || SubstituteResults(work, results_, context)) {
+    for (const auto& [name, content] : options_.constants) SubstituteName(work, name, content, context);
+    result = Evaluate(work, context);
+  }
   if (context.StopRequested()) {
     stopped_ = true;
     context.AddError(kStoppedMessage);
   }
   const std::u16string text = FormatResult(result, options_.radix, options_.automatic, context.Decimals());
-  results_.push_back(text);
+  // Every line's result is kept, inherited or not, so that switching
+  // inheritance on during a session still finds the earlier lines.
+  results_.push_back({result, context.ErrorCount() > 0});
   std::vector<std::u16string> listing;
   if (context.ErrorCount() > 0) {
     all_correct_ = false;

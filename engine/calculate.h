@@ -30,6 +30,19 @@ std::size_t FindName(std::u16string_view text, std::u16string_view name, std::si
 void SubstituteName(std::u16string& text, std::u16string_view name, std::u16string_view content,
                     EvalContext& context);
 
+// The outcome of one line, for 结果n of the lines after it.
+struct LineResult {
+  Value value;   // the exact value, not its display text
+  bool failed;   // the line listed messages
+};
+
+// Replaces every whole-word 结果n (n written without leading zeros) by the
+// exact text of the value of line n + 1. A reference to a line that failed,
+// that gave no value or that is not before this one adds its message (each
+// message once, in the order of the text) and the text is left as it was;
+// returns false then.
+bool SubstituteResults(std::u16string& text, const std::vector<LineResult>& results, EvalContext& context);
+
 // The input text split at LF; a CR before an LF is dropped.
 std::vector<std::u16string> SplitLines(std::u16string_view text);
 
@@ -55,9 +68,8 @@ class Calculation {
  private:
   CalculateOptions options_;
   EvalContext context_;
-  // The result text of every line so far, kept whether or not it is
-  // inherited.
-  std::vector<std::u16string> results_;
+  // The result of every line so far, kept whether or not it is inherited.
+  std::vector<LineResult> results_;
   std::size_t line_number_ = 0;
   bool stopped_ = false;
   bool all_correct_ = true;

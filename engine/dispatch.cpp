@@ -5,7 +5,6 @@
 #include "base/char_sets.h"
 #include "base/context.h"
 #include "engine/function_table.h"
-#include "engine/literals.h"
 #include "engine/operators.h"
 #include "engine/separators.h"
 
@@ -18,7 +17,6 @@ char16_t ReadingOf(const BuiltinFunction& f, std::size_t k) {
 
 Value Read(char16_t how, const std::u16string& text, EvalContext& context) {
   switch (how) {
-    case u'l': return ParseLiteral(text, context);
     case u'r': return Value::Empty();
     default: return EvaluateOperators(text, context);
   }

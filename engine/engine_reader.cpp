@@ -4,7 +4,6 @@
 
 #include "engine/evaluator.h"
 #include "engine/formula_binding.h"
-#include "engine/literals.h"
 #include "engine/operators.h"
 
 namespace zuvo {
@@ -18,13 +17,10 @@ class Reader final : public ExpressionReader {
   Value ReadOperators(std::u16string_view text, EvalContext& context) const override {
     return EvaluateOperators(text, context);
   }
-  Value ReadLiteral(std::u16string_view text, EvalContext& context) const override {
-    return ParseLiteral(text, context);
-  }
   Value EvaluateBound(std::u16string_view formula, const std::vector<Binding>& bindings,
                       EvalContext& context) const override {
     std::u16string text(formula);
-    for (const Binding& b : bindings) text = BindVariable(text, b.name, *b.value, context.Decimals());
+    for (const Binding& b : bindings) text = BindVariable(text, b.name, *b.value);
     return zuvo::Evaluate(text, context);
   }
 };

@@ -70,8 +70,8 @@ bool IsNegativeLiteral(const std::u16string& t, const BracketPair& pair) {
 }  // namespace
 
 void ReplaceWithValue(std::u16string& work, std::vector<BracketPair>& pairs, std::size_t start,
-                      std::size_t end, const Value& value, int decimals) {
-  std::u16string text = ValueToExpressionText(value, decimals);
+                      std::size_t end, const Value& value) {
+  std::u16string text = ValueToExpressionText(value);
   if (!text.empty()) {
     std::size_t b = start;
     while (b > 0 && work[b - 1] == u' ') --b;
@@ -146,11 +146,11 @@ Value Evaluate(std::u16string_view text, EvalContext& context) {
       const CallOutcome outcome = CallFunction(*f, argument, context, result);
       if (outcome == CallOutcome::kEndEvaluation) return Value::Empty();
       if (outcome == CallOutcome::kRejected) result = Value::Zero();
-      ReplaceWithValue(work, pairs, last.open - f->name.size(), last.close, result, context.Decimals());
+      ReplaceWithValue(work, pairs, last.open - f->name.size(), last.close, result);
     } else {
       if (!argument) return Value::Empty();
       const Value result = EvaluateOperators(*argument, context);
-      ReplaceWithValue(work, pairs, last.open, last.close, result, context.Decimals());
+      ReplaceWithValue(work, pairs, last.open, last.close, result);
     }
   }
 }

@@ -30,10 +30,11 @@ inline constexpr int kMaxNesting = 100;
 // clears. An empty text gives the empty value without a message.
 Value Evaluate(std::u16string_view text, EvalContext& context);
 
-// Replaces work[start..end] (inclusive) by the literal text of the value,
-// inserting "*" where the value meets another value, and brings the pairs in
-// line with the new text. Used by the evaluator and the formula stage.
+// Replaces work[start..end] (inclusive) by the exact literal text of the
+// value, inserting "*" where the value meets another value, and brings the
+// pairs in line with the new text. Used by the evaluator and the formula
+// stage.
 void ReplaceWithValue(std::u16string& work, std::vector<BracketPair>& pairs, std::size_t start,
-                      std::size_t end, const Value& value, int decimals);
+                      std::size_t end, const Value& value);
 
 }  // namespace zuvo

@@ -1,15 +1,20 @@
 #include "engine/formatting.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "base/calculate_options.h"
 #include "base/value_text.h"
 
 namespace zuvo {
 namespace {
+
+// Radix 10 results show at most this many significant digits.
+constexpr std::size_t kShownSignificantDigits = 15;
 
 // Exact digits of |x| in radix 2, 8 or 16, from the bits of the double.
 void BinaryRadixDigits(double a, int bits_per_digit, std::string& integer, std::string& fraction) {
@@ -82,25 +87,69 @@ std::u16string Assemble(bool negative, const char* prefix, std::string integer, 
   return WidenAscii(out);
 }
 
-// Radix 10 result digits: 15 significant digits, then truncated to the
+// The shortest decimal digits that read back as |x| (std::to_chars) and the
+// decimal exponent of the leading one: |x| = 0.d1d2… × 10^(exponent + 1).
+void ShortestDigits(double a, std::string& sig, int& exponent) {
+  char buf[32];
+  const auto end = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific).ptr;
+  const std::string_view s(buf, static_cast<std::size_t>(end - buf));  // d[.ddd]e±XX
+  const auto e = s.find('e');
+  exponent = 0;
+  std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+  sig.clear();
+  for (std::size_t i = 0; i < e; ++i)
+    if (s[i] != '.') sig.push_back(s[i]);
+}
+
+// Rounds a digit string half away from zero to at most `keep` digits; a carry
+// out of the leading digit raises the exponent.
+void RoundDigits(std::string& sig, int& exponent, std::size_t keep) {
+  if (sig.size() <= keep) return;
+  const bool up = sig[keep] >= '5';
+  sig.resize(keep);
+  if (!up) return;
+  std::size_t i = keep;
+  while (i > 0 && sig[i - 1] == '9') sig[--i] = '0';
+  if (i > 0) {
+    ++sig[i - 1];
+  } else {
+    sig.insert(sig.begin(), '1');
+    sig.pop_back();
+    ++exponent;
+  }
+}
+
+// Radix 10 result digits: the shortest digits that read back as the double,
+// rounded half away from zero to 15 significant digits and then to the
 // decimals, so that representation noise such as 0.30000000000000004 never
-// shows.
+// shows and 473.62999999999999545 shows as 473.63.
 std::u16string ResultDecimal(double x, int decimals) {
   if (!std::isfinite(x)) return NonFiniteText(x);
   if (decimals > kMaxDecimals) decimals = kMaxDecimals;
   std::string sig, integer, fraction;
-  int exponent;
-  SignificantDigits(x, 15, sig, exponent);
-  if (x == 0) sig = "0";
-  LayOutDigits(sig, exponent, decimals, false, integer, fraction);
+  int exponent = 0;
+  if (x == 0) {
+    sig = "0";
+  } else {
+    ShortestDigits(std::fabs(x), sig, exponent);
+    RoundDigits(sig, exponent, kShownSignificantDigits);
+  }
+  LayOutDigits(sig, exponent, decimals, integer, fraction);
   if (integer == "0") integer.clear();
   return Assemble(x < 0, "", integer, fraction, decimals);
 }
 
 }  // namespace
 
-std::u16string ValueToExpressionText(const Value& v, int decimals) {
-  return ShapedText(v, [&](double x) { return FixedExpressionText(x, decimals); }, true);
+std::u16string ShortestText(double x) {
+  if (!std::isfinite(x)) return NonFiniteText(x);
+  char buf[32];
+  const auto end = std::to_chars(buf, buf + sizeof buf, x).ptr;
+  return std::u16string(buf, end);
+}
+
+std::u16string ValueToExpressionText(const Value& v) {
+  return ShapedText(v, ShortestText, true);
 }
 
 std::u16string RadixText(double x, int radix, int count) {
@@ -118,19 +167,10 @@ std::u16string RadixText(double x, int radix, int count) {
 }
 
 std::u16string FormatResult(const Value& v, int radix, bool automatic, int decimals) {
-  const int count = automatic ? 25 : decimals;
+  const int count = automatic ? kAutomaticDecimals : decimals;
   const bool decimal = radix != 2 && radix != 8 && radix != 16;
   return ShapedText(
-      v,
-      [&](double x) {
-        std::u16string t = (decimal && !automatic) ? ResultDecimal(x, count) : RadixText(x, radix, count);
-        if (automatic && t.find(u'.') != std::u16string::npos) {
-          while (!t.empty() && t.back() == u'0') t.pop_back();
-          if (!t.empty() && t.back() == u'.') t.pop_back();
-        }
-        return t;
-      },
-      true);
+      v, [&](double x) { return decimal ? ResultDecimal(x, count) : RadixText(x, radix, count); }, true);
 }
 
 }  // namespace zuvo

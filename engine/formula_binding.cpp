@@ -43,9 +43,8 @@ std::u16string BindText(std::u16string_view formula, std::u16string_view name, s
   return out;
 }
 
-std::u16string BindVariable(std::u16string_view formula, std::u16string_view name, const Value& value,
-                            int decimals) {
-  return BindText(formula, name, ValueToExpressionText(value, decimals));
+std::u16string BindVariable(std::u16string_view formula, std::u16string_view name, const Value& value) {
+  return BindText(formula, name, ValueToExpressionText(value));
 }
 
 }  // namespace zuvo

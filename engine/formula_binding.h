@@ -21,8 +21,7 @@ bool IsVariableName(std::u16string_view name);
 // empty name leaves the formula unchanged.
 std::u16string BindText(std::u16string_view formula, std::u16string_view name, std::u16string_view value_text);
 
-// BindText with the literal text of the value written with the decimal count.
-std::u16string BindVariable(std::u16string_view formula, std::u16string_view name, const Value& value,
-                            int decimals);
+// BindText with the exact literal text of the value.
+std::u16string BindVariable(std::u16string_view formula, std::u16string_view name, const Value& value);
 
 }  // namespace zuvo

@@ -23,8 +23,7 @@ StageOutcome RunFormulaStage(std::u16string& work, std::vector<BracketPair>& pai
   // A stop request ends the whole evaluation instead of writing back a
   // partial result.
   if (context.StopRequested()) return StageOutcome::kEndEvaluation;
-  ReplaceWithValue(work, pairs, pair.open - form->name.size(), pair.close, result.value_or(Value::Zero()),
-                   context.Decimals());
+  ReplaceWithValue(work, pairs, pair.open - form->name.size(), pair.close, result.value_or(Value::Zero()));
   return StageOutcome::kReplaced;
 }
 

@@ -51,7 +51,7 @@ struct BuiltinFunction {
   // counting).
   bool whole_text;
   // How each argument is read, one letter per argument, the last repeating:
-  // e an expression, l a literal, r raw text.
+  // e an expression, r raw text.
   std::u16string_view reading;
   std::size_t min_args, max_args;
   // ---- Both kinds ---------------------------------------------------------

@@ -18,14 +18,6 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kE = 2.718281828459045;
 constexpr double kTau = 6.283185307179586;
 
-// Expression entries of data literals (<1+2,3>) are evaluated with the
-// automatic-decimals count, so the values they write back lose no digit a
-// result can show.
-constexpr int kDataEntryDecimals = 25;
-// Array entries before the last get five places more, as arrays have always
-// been read; stored expressions give the same values with it.
-constexpr int kLeadingArrayEntryDecimals = 30;
-
 // Value of a constant letter, or 0 for any other character.
 double ConstantLetter(char16_t c) {
   switch (c) {
@@ -89,25 +81,58 @@ double ReadDigits(std::u16string_view t, std::u16string_view whole, int radix, E
   return v;
 }
 
+// Exponents are read up to this magnitude; beyond it every nonzero mantissa
+// is out of the double range anyway.
+constexpr int kExponentLimit = 100000;
+
 // A plain decimal number is the double nearest to its digits; points after
-// the first are ignored.
+// the first are ignored. It may end in an exponent, e or E with an optional
+// sign and digits (1e3, 2.5e-3, 6.674e-11: the form values are written back
+// in). Beyond the double range it reads as infinity, below the smallest
+// subnormal number as 0.
 double ReadDecimal(std::u16string_view t, std::u16string_view whole, EvalContext& context) {
-  std::string digits;
-  digits.reserve(t.size());
-  bool point = false;
-  for (char16_t c : t) {
-    if (c >= u'0' && c <= u'9') {
-      digits.push_back(static_cast<char>(c));
+  std::string text;
+  text.reserve(t.size());
+  bool point = false, digit = false;
+  int lead = 0;  // decimal exponent of the first nonzero digit, plus one
+  bool nonzero = false;
+  std::size_t i = 0;
+  for (; i < t.size(); ++i) {
+    const char16_t c = t[i];
+    if (IsDigit(c)) {
+      text.push_back(static_cast<char>(c));
+      digit = true;
+      if (!point && (nonzero || c != u'0')) ++lead;
+      if (point && !nonzero && c == u'0') --lead;
+      nonzero = nonzero || c != u'0';
     } else if (c == u'.') {
-      if (!point) digits.push_back('.');
+      if (!point) text.push_back('.');
       point = true;
+    } else if ((c == u'e' || c == u'E') && digit) {
+      break;
     } else {
       return Fail(whole, 10, context);
     }
   }
+  if (!digit) return 0;
+  long exponent = 0;
+  if (i < t.size()) {
+    text.push_back('e');
+    ++i;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) negative = t[i++] == u'-';
+    if (negative) text.push_back('-');
+    if (i == t.size()) return Fail(whole, 10, context);
+    for (; i < t.size(); ++i) {
+      if (!IsDigit(t[i])) return Fail(whole, 10, context);
+      text.push_back(static_cast<char>(t[i]));
+      if (exponent < kExponentLimit) exponent = exponent * 10 + (t[i] - u'0');
+    }
+    if (negative) exponent = -exponent;
+  }
   double v = 0;
-  if (digits.empty() || digits == ".") return 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::fixed);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+  if (error == std::errc::result_out_of_range) return nonzero && lead + exponent > 0 ? INFINITY : 0.0;
   return v;
 }
 
@@ -128,11 +153,10 @@ std::vector<std::u16string_view> Split(std::u16string_view t, char16_t sep) {
 
 // One entry of a data literal: a plain number, or an expression when it has
 // two or more operator signs.
-double ReadEntry(std::u16string_view entry, int decimals, EvalContext& context) {
+double ReadEntry(std::u16string_view entry, EvalContext& context) {
   entry = TrimSpaces(entry);
   if (entry.empty()) return 0;
   if (CountOperatorSigns(entry) <= 1) return ParseNumber(entry, context);
-  const DecimalsScope scope(context, decimals);
   return Evaluate(entry, context).First();
 }
 
@@ -219,12 +243,12 @@ Value ParseLiteral(std::u16string_view text, EvalContext& context) {
   Value out = Value::Shaped(static_cast<int>(row_count), static_cast<int>(column_count));
   if (array) {
     for (std::size_t j = 0; j < column_count; ++j)
-      out.At(1, static_cast<int>(j + 1)) = sign * ReadEntry(rows[j], j + 1 < column_count ? kLeadingArrayEntryDecimals : kDataEntryDecimals, context);
+      out.At(1, static_cast<int>(j + 1)) = sign * ReadEntry(rows[j], context);
   } else {
     for (std::size_t i = 0; i < row_count; ++i) {
       const auto entries = Split(TrimSpaces(rows[i]), u' ');
       for (std::size_t j = 0; j < entries.size() && j < column_count; ++j)
-        out.At(static_cast<int>(i + 1), static_cast<int>(j + 1)) = sign * ReadEntry(entries[j], kDataEntryDecimals, context);
+        out.At(static_cast<int>(i + 1), static_cast<int>(j + 1)) = sign * ReadEntry(entries[j], context);
     }
   }
   return out;

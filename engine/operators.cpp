@@ -115,6 +115,10 @@ class OperatorScan {
         pending_ += ch;
         continue;
       }
+      if ((ch == u'-' || ch == u'+') && !pending_.empty() && IsExponentSign(t_, p)) {
+        pending_ += ch;  // the exponent sign of a number such as 6.674e-11
+        continue;
+      }
       if ((ch == u'N' && Word(p, u"Nan")) || (ch == u'I' && Word(p, u"Inf"))) {
         StartOperand();
         pending_ += t_.substr(p, 3);

@@ -5,6 +5,7 @@
 
 #include "base/context.h"
 #include "library/core/arithmetic.h"
+#include "library/core/compensated_sum.h"
 #include "library/core/division_power.h"
 
 namespace zuvo {
@@ -42,7 +43,7 @@ Value WalkGrid(const std::u16string& formula, const std::vector<Range>& ranges, 
   std::vector<Axis> axes;
   axes.reserve(ranges.size());
   for (const Range& r : ranges) axes.push_back({&r, r.left, 0.0});
-  Value result = Value::Zero();
+  CompensatedValueSum result(Value::Zero());
   std::vector<Value> points(axes.size());
   std::vector<Binding> bindings;
   bindings.reserve(axes.size());
@@ -59,7 +60,7 @@ Value WalkGrid(const std::u16string& formula, const std::vector<Range>& ranges, 
       }
     }
     const Value f = context.Reader().EvaluateBound(formula, bindings, context);
-    result = AddOrSubtract(result, trapezoid ? Scaled(f, weight) : f, AddOp::kAdd, context);
+    result.Add(trapezoid ? Scaled(f, weight) : f, context);
 
     std::size_t k = 0;
     while (k < axes.size() && axes[k].x == axes[k].range->right) ++k;
@@ -73,7 +74,7 @@ Value WalkGrid(const std::u16string& formula, const std::vector<Range>& ranges, 
     axes[k].width_before = std::fabs(next - axes[k].x);
     axes[k].x = next;
   }
-  return result;
+  return result.Total();
 }
 
 }  // namespace
@@ -89,33 +90,32 @@ bool WalkReachesEnd(double left, double right, double step) {
 Value Sum(const std::u16string& formula, const std::u16string& name, std::int64_t a, std::int64_t b,
           EvalContext& context) {
   const std::int64_t direction = a <= b ? 1 : -1;
-  Value result;
+  CompensatedValueSum result;
   for (std::int64_t k = a;; k += direction) {
     if (context.SpendWorkStep()) break;
-    const Value f = Sample(formula, name, Value::Number(static_cast<double>(k)), context);
-    result = k == a ? f : AddOrSubtract(result, f, AddOp::kAdd, context);
+    result.Add(Sample(formula, name, Value::Number(static_cast<double>(k)), context), context);
     if (k == b) break;
   }
-  return result;
+  return result.Total();
 }
 
 Value Integral(const std::u16string& formula, const std::u16string& name, double a, double b, double h,
                EvalContext& context) {
-  Value result;
+  CompensatedValueSum sum;
   double x = a;
   double width_before = 0.0;
-  for (bool first = true;; first = false) {
+  for (;;) {
     if (context.SpendWorkStep()) break;
     const bool last = x == b;
     const double next = last ? x : NextPoint(x, b, h);
     const double width_after = std::fabs(next - x);
     const Value f = Sample(formula, name, Value::Number(x), context);
-    const Value term = Scaled(f, (width_before + width_after) / 2);
-    result = first ? term : AddOrSubtract(result, term, AddOp::kAdd, context);
+    sum.Add(Scaled(f, (width_before + width_after) / 2), context);
     if (last || next == x) break;
     width_before = width_after;
     x = next;
   }
+  const Value result = sum.Total();
   return a > b ? Negate(result) : result;
 }
 

@@ -19,10 +19,16 @@ Value Roots(double a, double b, double c, EvalContext& context) {
     context.AddError(u"一元二次方程根(系数1,系数2,常数)无解，请输入其他值进行计算！");
     return Value::Empty();
   }
+  // q = -(b + sign(b)·√Δ)/2 adds two numbers of the same sign, so neither
+  // root loses its digits to cancellation: the roots are q/a and c/q. They
+  // keep the order (-b + √Δ)/2a, (-b - √Δ)/2a.
   const double root = std::sqrt(discriminant);
+  const double q = -(b + std::copysign(root, b < 0 ? -1.0 : 1.0)) / 2;
+  const double far = q / a;
+  const double near = q == 0 ? far : c / q;
   Value out = Value::Shaped(1, 2);
-  out.At(1, 1) = (root - b) / (a * 2);
-  out.At(1, 2) = (-b - root) / (a * 2);
+  out.At(1, 1) = b < 0 ? far : near;
+  out.At(1, 2) = b < 0 ? near : far;
   return out;
 }
 

@@ -94,15 +94,17 @@ Value RandomFillRange(int columns, int rows, double least, double greatest,
   return out;
 }
 
-// Adapter: one argument (the type), three (长, 宽 as literals, the type) or
-// five (长, 宽, 最小数, 最大数 as expressions, the type), all as raw texts.
+// Adapter: one argument (the type), three (长, 宽, the type) or five (长, 宽,
+// 最小数, 最大数, the type), all as raw texts; the numbers are read as
+// expressions.
 // 长 is the number of columns and 宽 the number of rows.
 namespace {
 
-// Reads an argument; a reading that adds its own messages fails the call.
-bool Read(const std::u16string& text, bool as_expression, EvalContext& context, Value& out) {
+// Reads an argument as an expression; a reading that adds its own messages
+// fails the call.
+bool Read(const std::u16string& text, EvalContext& context, Value& out) {
   const std::size_t before = context.ErrorCount();
-  out = as_expression ? context.Reader().ReadOperators(text, context) : context.Reader().ReadLiteral(text, context);
+  out = context.Reader().ReadOperators(text, context);
   return context.ErrorCount() == before;
 }
 
@@ -133,7 +135,7 @@ std::optional<Value> CallRandom(const CallArgs& args) {
     Value size[2];
     bool ok = true;
     for (int k = 0; k < 2; ++k)
-      if (Read(args.texts[k], false, context, size[k]))
+      if (Read(args.texts[k], context, size[k]))
         ok = SizeHolds(size[k], k + 1, head, context) && ok;
       else
         ok = false;
@@ -146,7 +148,7 @@ std::optional<Value> CallRandom(const CallArgs& args) {
     Value v[4];
     bool read = true, numbers = true;
     for (int k = 0; k < 4; ++k) {
-      if (!Read(args.texts[k], true, context, v[k])) {
+      if (!Read(args.texts[k], context, v[k])) {
         read = false;
         continue;
       }

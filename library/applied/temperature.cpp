@@ -82,7 +82,7 @@ Value ConvertTemperature(std::u16string_view from, std::u16string_view to, const
   return kelvins.Map([target](double k) { return FromKelvin(target, k); });
 }
 
-// Adapter: the two scale names arrive as raw texts, x as a literal.
+// Adapter: the two scale names arrive as raw texts, x read as an expression.
 std::optional<Value> CallConvertTemperature(const CallArgs& args) {
   if (args.texts.size() != 3 || args.values.size() != 3) return std::nullopt;
   return ConvertTemperature(args.texts[0], args.texts[1], args.values[2], args.context);

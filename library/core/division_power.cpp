@@ -14,6 +14,11 @@ namespace {
 // Repeated products above this many steps take too long for a matrix and are
 // computed by squaring instead.
 constexpr double kMaxRepeatedSteps = 64;
+// A negative base with an exponent that is not whole has a real power when
+// the exponent is a fraction k/d with an odd d up to this bound, within the
+// tolerance times d.
+constexpr int kMaxOddRootDenominator = 99;
+constexpr double kFractionTolerance = 1e-9;
 // Vector bases and non-square matrices have no shortcut: their repeated
 // products stop being computed beyond this exponent.
 constexpr double kMaxExponentWithoutShortcut = 65535;
@@ -67,8 +72,13 @@ Value Remainder(const Value& dividend, const Value& modulus, EvalContext& contex
     context.AddError(u"取余数不能为0，不然无法计算。");
     return Value::Empty();
   }
-  // The quotient is floored in double precision, so it never leaves a range.
-  return dividend.Map([m](double e) { return e - std::floor(e / m) * m; });
+  // fmod is exact at every magnitude; the remainder takes the sign of the
+  // modulus (the quotient is floored), and a zero remainder is +0.
+  return dividend.Map([m](double e) {
+    double r = std::fmod(e, m);
+    if (r != 0 && (r < 0) != (m < 0)) r += m;
+    return r == 0 ? 0.0 : r;
+  });
 }
 
 Value Percent(const Value& x) {
@@ -80,20 +90,18 @@ Value PerMille(const Value& x) {
 }
 
 double RealPower(double b, double n) {
-  if (n == 0) return 1;
-  if (b == 0 && n > 0) return 0;
-  if (IsWhole(n) && std::fabs(n) <= 2147483647.0) {
-    std::int64_t k = static_cast<std::int64_t>(std::fabs(n));
-    double result = 1, square = b;
-    while (k > 0) {
-      if (k & 1) result *= square;
-      k >>= 1;
-      if (k) square *= square;
+  if (!(b < 0) || !std::isfinite(n) || IsWhole(n)) return std::pow(b, n);
+  // A negative base: n read as k/d with the smallest odd d up to 99 takes
+  // the real odd root, its sign that of (-1)^k.
+  for (int d = 1; d <= kMaxOddRootDenominator; d += 2) {
+    const double p = n * d;
+    const double k = std::round(p);
+    if (std::fabs(p - k) <= kFractionTolerance * d) {
+      const double magnitude = std::pow(-b, n);
+      return std::fmod(k, 2.0) == 0 ? magnitude : -magnitude;
     }
-    return n < 0 ? 1 / result : result;
   }
-  // Exponents that are not whole take the C library's power.
-  return std::pow(b, n);
+  return NAN;
 }
 
 Value Power(const Value& base, const Value& exponent, EvalContext& context) {
@@ -113,8 +121,19 @@ Value Power(const Value& base, const Value& exponent, EvalContext& context) {
   }
   const double n = exponent.First();
   const Kind kind = base.GetKind();
-  if (kind == Kind::kNumber || kind == Kind::kArray)
-    return base.Map([n](double b) { return RealPower(b, n); });
+  if (kind == Kind::kNumber || kind == Kind::kArray) {
+    Value out = base;
+    for (std::size_t i = 0; i < base.Size(); ++i) {
+      const double b = base.Cell(i);
+      out.Cell(i) = RealPower(b, n);
+      if (std::isnan(out.Cell(i)) && b < 0) {
+        context.AddError(ValueToText(Value::Number(b), context) + u"是负数，它的" + ValueToText(exponent, context) +
+                         u"次方不是实数，无法计算！");
+        return Value::Empty();
+      }
+    }
+    return out;
+  }
   if (!IsWhole(n) || n < 0) {
     context.AddError(ValueToText(exponent, context) +
              (kind == Kind::kVector ? u"是非正整数，不是正整数，不能作为指数！" : u"是非正整数，不是正整数，不能作为指数幂！"));

@@ -1,6 +1,7 @@
 #include "library/core/matrix.h"
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -190,6 +191,33 @@ Value EliminationAdjugate(const Elimination& e) {
   return out;
 }
 
+// Whether a determinant of the square matrix a, of magnitude e^log_magnitude,
+// is only rounding noise: at most n·2^-52 times the product of the rows'
+// Euclidean norms (the largest magnitude the rows allow). Compared as
+// logarithms so that neither side overflows or underflows; a matrix with an
+// entry that is not finite is never judged this way.
+bool Negligible(const Value& a, double log_magnitude) {
+  const int n = a.Rows();
+  double bound = std::log(static_cast<double>(n)) - 52 * std::numbers::ln2;
+  for (int i = 1; i <= n; ++i) {
+    double norm = 0.0;
+    for (int j = 1; j <= n; ++j) norm = std::hypot(norm, a.At(i, j));
+    if (!std::isfinite(norm)) return false;
+    bound += std::log(norm);
+  }
+  return std::isfinite(log_magnitude) ? log_magnitude <= bound : log_magnitude < 0;
+}
+
+// Whether the elimination shows a singular matrix: a zero pivot, or a
+// determinant (the product of the pivots) that is negligible.
+bool Singular(const Value& a, const Elimination& e) {
+  if (e.rank < e.n) return true;
+  double log_magnitude = 0.0;
+  for (int k = 0; k < e.n; ++k) log_magnitude += std::log(std::fabs(e.At(k, k)));
+  if (std::isnan(log_magnitude)) return false;
+  return Negligible(a, log_magnitude);
+}
+
 void ReportNotSquareDeterminant(EvalContext& context) { context.AddError(u"行列式的宽和高不相同，无法计算！"); }
 
 void ReportNotSquareAdjugate(const Value& a, EvalContext& context) {
@@ -203,8 +231,12 @@ Value Determinant(const Value& a, EvalContext& context) {
     ReportNotSquareDeterminant(context);
     return Value::Empty();
   }
-  if (a.Rows() <= kCofactorMaxSize) return Value::Number(CofactorDeterminant(a));
-  return Value::Number(EliminationDeterminant(Eliminate(a)));
+  if (a.Rows() <= kCofactorMaxSize) {
+    const double det = CofactorDeterminant(a);
+    return Value::Number(det != 0 && Negligible(a, std::log(std::fabs(det))) ? 0.0 : det);
+  }
+  const Elimination e = Eliminate(a);
+  return Value::Number(Singular(a, e) ? 0.0 : EliminationDeterminant(e));
 }
 
 Value IdentityMatrix(const Value& x, EvalContext& context) {
@@ -266,10 +298,11 @@ Value Inverse(const Value& a, EvalContext& context) {
     }
     return Product(adjugate, Value::Number(1.0 / det), context);
   }
-  // Singular means a pivot of exactly zero; a determinant that merely
-  // underflows does not stop a well-conditioned inverse.
+  // Singular means a zero pivot or a negligible determinant, decided on the
+  // pivots' logarithms: a determinant that merely underflows does not stop
+  // a well-conditioned inverse.
   const Elimination e = Eliminate(a);
-  if (e.rank < e.n) {
+  if (Singular(a, e)) {
     context.AddError(u"矩阵" + ValueToText(a, context) + u"没有逆矩阵，无法计算。");
     return Value::Empty();
   }

@@ -6,6 +6,7 @@
 
 #include "base/context.h"
 #include "library/calls.h"
+#include "library/core/compensated_sum.h"
 #include "base/value_text.h"
 
 namespace zuvo {
@@ -70,7 +71,7 @@ Value Extreme(const std::vector<Value>& values, const Words& words, EvalContext&
 // makes those mean calls report before this statistic reports it.
 std::optional<double> PopulationVariance(const std::vector<Value>& values, const Words& words,
                                          EvalContext& context) {
-  double sum = 0.0;
+  CompensatedSum sum;
   for (const Value& v : values) {
     if (v.GetKind() != Kind::kNumber) {
       Report(words.list_prefix, v, words.list_suffix, context);
@@ -78,9 +79,9 @@ std::optional<double> PopulationVariance(const std::vector<Value>& values, const
     }
     const double m1 = Mean(values, context).First();
     const double m2 = Mean(values, context).First();
-    sum += (v.First() - m1) * (v.First() - m2);
+    sum.Add((v.First() - m1) * (v.First() - m2));
   }
-  return sum / static_cast<double>(values.size());
+  return sum.Total() / static_cast<double>(values.size());
 }
 
 std::vector<Value> Items(const Value& array) {
@@ -96,9 +97,10 @@ bool IsArray(const Value& x, const Words& words, EvalContext& context) {
   return false;
 }
 
-// One argument, or a first argument that is an array: the array form on that
-// argument alone, which refuses any argument after the array rather than
-// leaving it out of the statistic. Otherwise the list form on all arguments.
+// A first argument that is an array: the array form on that argument alone,
+// which refuses any argument after the array rather than leaving it out of
+// the statistic. A single argument that is not a number: the array form too.
+// Otherwise the list form on all arguments; a single number is a list of one.
 std::optional<Value> Dispatch(const CallArgs& args, const Words& words,
                               Value (*list)(const std::vector<Value>&, EvalContext&),
                               Value (*array)(const Value&, EvalContext&)) {
@@ -108,7 +110,7 @@ std::optional<Value> Dispatch(const CallArgs& args, const Words& words,
     args.context.AddError(words.one_array);
     return std::nullopt;
   }
-  if (v.size() == 1 || v[0].GetKind() == Kind::kArray) return array(v[0], args.context);
+  if (v[0].GetKind() == Kind::kArray || (v.size() == 1 && !v[0].IsNumber())) return array(v[0], args.context);
   return list(v, args.context);
 }
 
@@ -124,9 +126,9 @@ Value Minimum(const std::vector<Value>& values, EvalContext& context) {
 
 Value Mean(const std::vector<Value>& values, EvalContext& context) {
   if (!AllNumbers(values, kMean, context)) return Value::Empty();
-  double sum = 0.0;
-  for (const Value& v : values) sum += v.First();
-  return Value::Number(sum / static_cast<double>(values.size()));
+  CompensatedSum sum;
+  for (const Value& v : values) sum.Add(v.First());
+  return Value::Number(sum.Total() / static_cast<double>(values.size()));
 }
 
 Value Variance(const std::vector<Value>& values, EvalContext& context) {

@@ -31,6 +31,59 @@ double Apply(TrigFunction f, double x) {
   return std::nan("");
 }
 
+// Within this many ulp(x) of a multiple k·π/2 the circular functions take
+// their exact values there.
+constexpr double kPoleUlps = 4;
+// π/2 as the sum of two doubles, so that k·π/2 - x is exact enough.
+constexpr double kHalfPiHigh = 1.5707963267948966;
+constexpr double kHalfPiLow = 6.123233995736766e-17;
+
+bool IsCircular(TrigFunction f) {
+  switch (f) {
+    case TrigFunction::kSine:
+    case TrigFunction::kCosine:
+    case TrigFunction::kTangent:
+    case TrigFunction::kCotangent:
+    case TrigFunction::kSecant:
+    case TrigFunction::kCosecant:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The multiple k of π/2 that x stands for (k mod 4 in 0..3), when x is
+// within kPoleUlps ulp(x) of k·π/2. Beyond 2^52 quarter turns k itself is no
+// longer known exactly, and the library functions are used.
+std::optional<int> QuarterTurn(double x) {
+  if (!std::isfinite(x)) return std::nullopt;
+  const double k = std::round(x / kHalfPiHigh);
+  if (std::fabs(k) >= 0x1p52) return std::nullopt;
+  const double distance = std::fabs(std::fma(k, kHalfPiHigh, -x) + k * kHalfPiLow);
+  const double a = std::fabs(x);
+  const double ulp = std::nextafter(a, INFINITY) - a;
+  if (!(distance <= kPoleUlps * ulp)) return std::nullopt;
+  const double m = std::fmod(k, 4.0);
+  return static_cast<int>(m < 0 ? m + 4 : m);
+}
+
+// The exact value of a circular function at k·π/2 (m = k mod 4), or nothing
+// at a point where it is not defined.
+std::optional<double> ExactAtQuarterTurn(TrigFunction f, int m) {
+  static constexpr double kSine[] = {0, 1, 0, -1};
+  static constexpr double kCosine[] = {1, 0, -1, 0};
+  const bool odd = m % 2 == 1;
+  switch (f) {
+    case TrigFunction::kSine: return kSine[m];
+    case TrigFunction::kCosine: return kCosine[m];
+    case TrigFunction::kTangent: return odd ? std::nullopt : std::optional<double>(0.0);
+    case TrigFunction::kCotangent: return odd ? std::optional<double>(0.0) : std::nullopt;
+    case TrigFunction::kSecant: return odd ? std::nullopt : std::optional<double>(kCosine[m]);
+    case TrigFunction::kCosecant: return odd ? std::optional<double>(kSine[m]) : std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
 // Accepted arguments of the inverse functions and the text that follows the
 // argument when it is refused.
 struct Domain {
@@ -151,6 +204,13 @@ Value Trig(TrigFunction f, const Value& x, EvalContext& context) {
   if (x.GetKind() != Kind::kNumber) {
     ReportNotNumber(TrigName(f), x, context);
     return Value::Empty();
+  }
+  if (IsCircular(f)) {
+    if (const std::optional<int> m = QuarterTurn(x.First())) {
+      if (const std::optional<double> exact = ExactAtQuarterTurn(f, *m)) return Value::Number(*exact);
+      context.AddError(std::u16string(TrigName(f)) + u"(x)在x=" + ValueToText(x, context) + u"处没有定义，无法计算！");
+      return Value::Empty();
+    }
   }
   return Value::Number(Apply(f, x.First()));
 }

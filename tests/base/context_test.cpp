@@ -51,7 +51,7 @@ TEST(EvalContext, ContextsAreIndependent) {
   EvalContext a(4), b(10);
   a.AddError(u"甲");
   a.SetWorkBudget(0);
-  const DecimalsScope scope(a, 25);
+  a.SetDecimals(25);
   EXPECT_EQ(a.Decimals(), 25);
   EXPECT_EQ(b.Decimals(), 10);
   EXPECT_EQ(b.ErrorCount(), 0u);

@@ -243,7 +243,7 @@ def commands(home):
     # 结果0 is the first line's result, shown in radix 16 before the change.
     s.result("结果0+1", "256")
     s.line(":decimals 2")
-    s.result("2/3", "0.66")
+    s.result("2/3", "0.67")
     check(s.finish("quit" + ENTER) == 0, "quit should leave with status 0")
 
 

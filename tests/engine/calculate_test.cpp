@@ -46,12 +46,13 @@ TEST(FindName, WholeWordsOnly) {
 
 TEST(SubstituteName, EveryOccurrenceGetsTheValueOfTheContent) {
   ClearErrors();
+  // The values are written exactly, whatever the decimals.
   std::u16string text = u"x+x*2+x1";
   SubstituteName(text, u"x", u"1+2", Ctx(2));
-  EXPECT_EQ(S(text), "3.00+3.00*2+x1");
+  EXPECT_EQ(S(text), "3+3*2+x1");
   text = u"x*2";
-  SubstituteName(text, u"x", u"0-3", Ctx(2));
-  EXPECT_EQ(S(text), "(-3.00)*2");
+  SubstituteName(text, u"x", u"0-1/3", Ctx(2));
+  EXPECT_EQ(S(text), "(-0.3333333333333333)*2");
   // A value text that contains the name is not replaced again.
   text = u"a+1";
   SubstituteName(text, u"a", u"Ha", Ctx(0));
@@ -116,11 +117,11 @@ TEST(CalculateAll, RadixAndDecimalsOfTheListing) {
   automatic.automatic = true;
   automatic.decimals = 3;  // ignored: automatic decimals use 25 places
   EXPECT_EQ(Listing("0.1\n1/8", automatic),
-            (Lines{"算式1正确，计算结果为：0.1000000000000000055511151", "算式2正确，计算结果为：0.125"}));
+            (Lines{"算式1正确，计算结果为：0.1", "算式2正确，计算结果为：0.125"}));
   CalculateOptions two;
   two.decimals = 2;
   EXPECT_EQ(Listing("2/3\n<1,2>+3", two),
-            (Lines{"算式1正确，计算结果为：0.66", "算式2错误，错误如下：",
+            (Lines{"算式1正确，计算结果为：0.67", "算式2错误，错误如下：",
                    "错误1为:<1.00,2.00>和3.00不符合相加条件，无法相加。"}));
 }
 
@@ -134,15 +135,19 @@ TEST(CalculateAll, EarlierResultsWithInheritance) {
   // 结果1 is not found inside 结果10; eleven lines make 结果10 exist.
   EXPECT_EQ(Listing("0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n结果10+结果1", Inherit()).back(),
             "算式12正确，计算结果为：11");
-  // Results are read back as shown: in the radix and with the decimals of the listing.
+  // Results are the exact values, whatever the radix and decimals shown.
   CalculateOptions hex = Inherit();
   hex.radix = 16;
   EXPECT_EQ(Listing("255\n结果0+1", hex).back(), "算式2正确，计算结果为：H100");
+  hex.decimals = 4;
+  EXPECT_EQ(Listing("1/3\n结果0*3", hex), (Lines{"算式1正确，计算结果为：H0.5555", "算式2正确，计算结果为：H1"}));
   CalculateOptions two = Inherit();
   two.decimals = 2;
-  EXPECT_EQ(Listing("2/3\n结果0*3", two).back(), "算式2正确，计算结果为：1.98");
-  // A failed line that gave the empty value leaves an empty result.
-  EXPECT_EQ(Listing("1/0\n结果0+1", Inherit()).back(), "算式2正确，计算结果为：1");
+  EXPECT_EQ(Listing("2/3\n结果0*3", two).back(), "算式2正确，计算结果为：2");
+  // A failed line, an empty one and a line not yet computed cannot be used.
+  EXPECT_EQ(Listing("1/0\n结果0+1", Inherit()).back(), "错误1为:算式1计算出错，结果0无法使用！");
+  EXPECT_EQ(Listing("\n结果0+1", Inherit()).back(), "错误1为:算式1没有计算结果，结果0无法使用！");
+  EXPECT_EQ(Listing("结果0+1", Inherit()).back(), "错误1为:结果0不存在，只能使用前面算式的结果！");
   // A negative result is read back whole, not as a subtraction.
   EXPECT_EQ(Listing("0-3\n结果0^2", Inherit()).back(), "算式2正确，计算结果为：9");
 }
@@ -151,7 +156,7 @@ TEST(CalculateAll, ConstantsAreSubstitutedInOrder) {
   CalculateOptions o;
   o.constants = {{u"半径", u"2"}, {u"x", u"2+1"}};
   EXPECT_EQ(Listing("π*半径^2\n2*x\nx1\n(x)x", o),
-            (Lines{"算式1正确，计算结果为：12.5663706143", "算式2正确，计算结果为：6", "算式3错误，错误如下：",
+            (Lines{"算式1正确，计算结果为：12.5663706144", "算式2正确，计算结果为：6", "算式3错误，错误如下：",
                    "错误1为:运算符x不存在。", "算式4正确，计算结果为：9"}));
   // Earlier results are substituted before the constants.
   CalculateOptions both = Inherit();
@@ -197,8 +202,8 @@ TEST(Calculation, NewOptionsKeepEarlierResults) {
   CalculateOptions two = Inherit();
   two.decimals = 2;
   session.SetOptions(two);
-  // 结果1 was shown with ten places; the line itself has two.
-  EXPECT_EQ(session.Line(u"结果1*3"), std::vector<std::u16string>{u"算式4正确，计算结果为：0.99"});
+  // 结果1 is the exact value of 1/3, whatever the decimals it was shown with.
+  EXPECT_EQ(session.Line(u"结果1*3"), std::vector<std::u16string>{u"算式4正确，计算结果为：1"});
   EXPECT_EQ(session.Line(u"结果2"), std::vector<std::u16string>{u"算式5正确，计算结果为：256"});
 }
 

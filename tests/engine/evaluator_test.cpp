@@ -60,7 +60,7 @@ TEST_F(EvaluatorTest, GroupsAreReplacedByTheirValues) {
       {"((((2))))", "2", {}},
       {"(2)^(3)", "8", {}},
       {"<(1+1),2>", "<2,2>", {}},
-      {"2^(1/2)", "1.4142135623", {}},
+      {"2^(1/2)", "1.4142135624", {}},
       {"(1，2)", "<1,2>", {}},
       {"<1，2>", "<1,2>", {}},
   });
@@ -73,7 +73,7 @@ TEST_F(EvaluatorTest, ValuesMeetValuesAsProducts) {
       {"2(3)(4)", "24", {}},
       {"(-2)(-3)", "6", {}},
       {"2(-3)", "(-6)", {}},
-      {"(2)π", "6.2831853071", {}},
+      {"(2)π", "6.2831853072", {}},
       {"(2)√4", "4", {}},
       {"(2)<1,2>", "<2,4>", {}},
       {"(2) (3)", "6", {}},
@@ -83,10 +83,17 @@ TEST_F(EvaluatorTest, ValuesMeetValuesAsProducts) {
   });
 }
 
-TEST_F(EvaluatorTest, IntermediateValuesCarryTheDecimals) {
-  Expect({{"(2.5/3)*3", "2.4999999999", {}}, {"(1/3)*3", "0.9999999999", {}}});
-  // Written back rounded (0.67), while the listing shows digits cut (0.66).
-  Expect({{"(2/3)*3", "2.01", {}}, {"2/3", "0.66", {}}}, 2);
+TEST_F(EvaluatorTest, IntermediateValuesAreExactWhateverTheDecimals) {
+  Expect({
+      {"(2.5/3)*3", "2.5", {}},
+      {"(1/3)*3", "1", {}},
+      {"(10^-11)*10^11", "1", {}},
+      {"(-(10^-11))*10^11", "(-1)", {}},
+      {"((10^23)*10)/10^24", "1", {}},
+      {"(6.674*10^-11)*(5.972*10^24)/(6.371*10^6)^2", "9.8195320328", {}},
+  });
+  // Only the listing is rounded to the decimals.
+  Expect({{"(2/3)*3", "2", {}}, {"2/3", "0.67", {}}}, 2);
   ClearErrors();
   EXPECT_EQ(S(FormatResult(Evaluate(u"(2.5/3)*3", 25), 10, true, 25)), "2.5");
 }
@@ -189,23 +196,23 @@ TEST(ReplaceWithValue, InsertsProductsAroundTheValueAndMovesThePairs) {
     double value;
     std::u16string expected;
   } cases[] = {
-      {u"2(3)", 1, 3, 3, u"2*3.00"},
-      {u"(3)2", 0, 2, 3, u"3.00*2"},
-      {u"(3) (4)", 0, 2, 3, u"3.00* (4)"},
-      {u"2-(3)", 2, 4, 3, u"2-3.00"},
-      {u"(3)+1", 0, 2, -3, u"(-3.00)+1"},
-      {u"(3)√4", 0, 2, 3, u"3.00*√4"},
-      {u"(3)!", 0, 2, 3, u"3.00!"},
+      {u"2(3)", 1, 3, 3, u"2*3"},
+      {u"(3)2", 0, 2, 0.1, u"0.1*2"},
+      {u"(3) (4)", 0, 2, 1e-11, u"1e-11* (4)"},
+      {u"2-(3)", 2, 4, 1e23, u"2-1e+23"},
+      {u"(3)+1", 0, 2, -3, u"(-3)+1"},
+      {u"(3)√4", 0, 2, -2.5e-7, u"(-2.5e-07)*√4"},
+      {u"(3)!", 0, 2, 1.0 / 3, u"0.3333333333333333!"},
   };
   for (auto& c : cases) {
     std::vector<BracketPair> pairs;
-    ReplaceWithValue(c.work, pairs, c.start, c.end, Value::Number(c.value), 2);
+    ReplaceWithValue(c.work, pairs, c.start, c.end, Value::Number(c.value));
     EXPECT_EQ(S(c.work), S(c.expected));
   }
   // A pair after the stretch moves, one around it stretches, one inside goes.
   std::u16string work = u"((12)+(3))";
   std::vector<BracketPair> pairs = {{0, 9}, {1, 4}, {6, 8}};
-  ReplaceWithValue(work, pairs, 1, 4, Value::Number(12), 0);
+  ReplaceWithValue(work, pairs, 1, 4, Value::Number(12));
   EXPECT_EQ(S(work), "(12+(3))");
   ASSERT_EQ(pairs.size(), 2u);
   EXPECT_EQ(pairs[0].open, 0u);

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/context.h"
 #include "engine/literals.h"
@@ -63,21 +67,23 @@ TEST(FixedText, RoundsHalfUpAtTheDecimals) {
   for (const auto& c : cases) EXPECT_EQ(S(FixedText(c.x, c.decimals)), c.text) << c.x << " D=" << c.decimals;
 }
 
+// Messages write far-out numbers in their ten-character form; the text
+// written back into an expression is the shortest exact one.
 TEST(FixedText, ScientificFormForMessagesOnly) {
   struct Case {
     double x;
     const char* message_text;
     const char* expression_text;
   } cases[] = {
-      {1e40, " 1.0E+0040", "10000000000000000300000000000000000000000.00"},
-      {-2.5e-40, "-2.5E-0040", "-0.00"},
-      {1e-40, " 1.0E-0040", "0.00"},
-      {1e36, " 1.0E+0036", "1000000000000000040000000000000000000.00"},
-      {-1.26e36, "-1.3E+0036", "-1259999999999999940000000000000000000.00"},
+      {1e40, " 1.0E+0040", "1e+40"},
+      {-2.5e-40, "-2.5E-0040", "-2.5e-40"},
+      {1e-40, " 1.0E-0040", "1e-40"},
+      {1e36, " 1.0E+0036", "1e+36"},
+      {-1.26e36, "-1.3E+0036", "-1.26e+36"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(S(FixedText(c.x, 2)), c.message_text) << c.x;
-    EXPECT_EQ(S(FixedExpressionText(c.x, 2)), c.expression_text) << c.x;
+    EXPECT_EQ(S(ShortestText(c.x)), c.expression_text) << c.x;
   }
 }
 
@@ -93,10 +99,7 @@ TEST(FixedText, WholeNumbersHaveTheirDigitsAndZeroDecimals) {
       const int places = decimals > 216 ? 216 : decimals;
       std::string want = std::string(x < 0 ? "-" : "") + digits;
       if (places > 0) want += "." + std::string(places, '0');
-      EXPECT_EQ(test::S(FixedExpressionText(x, decimals)), want);
       EXPECT_EQ(test::S(FixedText(x, decimals)), want);
-      const std::string literal = x < 0 ? "(" + want + ")" : want;
-      EXPECT_EQ(test::S(ValueToExpressionText(Value::Number(x), decimals)), literal);
     }
 }
 
@@ -104,7 +107,8 @@ TEST(FixedText, NonFiniteNumbers) {
   EXPECT_EQ(S(FixedText(NAN, 2)), "Nan");
   EXPECT_EQ(S(FixedText(INFINITY, 2)), "+Inf");
   EXPECT_EQ(S(FixedText(-INFINITY, 2)), "-Inf");
-  EXPECT_EQ(S(FixedExpressionText(-INFINITY, 2)), "-Inf");
+  EXPECT_EQ(S(ShortestText(-INFINITY)), "-Inf");
+  EXPECT_EQ(S(ShortestText(NAN)), "Nan");
 }
 
 TEST(FixedText, DecimalsAbove216CountAs216) {
@@ -134,25 +138,51 @@ TEST(ValueToText, LiteralFormsByKind) {
   EXPECT_EQ(S(ValueToText(Value::Number(1e40), 2)), " 1.0E+0040");
 }
 
-TEST(ValueToText, ExpressionTextReadsBackAsTheSameValue) {
-  // A value written back into an expression must survive the literal parser
-  // at the decimals in use, however large or odd it is.
-  const double numbers[] = {0.0, 2.375, -273.15, 1e36 * 2, 8.159152832478977e47, 1e23, 1152921504606846976.0,
-                            -123456.5, NAN, INFINITY, -INFINITY};
+TEST(ValueToExpressionText, ShortestExactForms) {
+  struct Case {
+    Value v;
+    const char* text;
+  } cases[] = {
+      {Value::Number(0.1), "0.1"},
+      {Value::Number(6.674e-11), "6.674e-11"},
+      {Value::Number(1e23), "1e+23"},
+      {Value::Number(1.0 / 3), "0.3333333333333333"},
+      {Value::Number(-273.15), "(-273.15)"},
+      {Value::Number(100000), "1e+05"},
+      {Value::Number(10000), "10000"},
+      {Vec({-0.5, 2e-7}), "<-0.5,2e-07>"},
+      {Mat2(1, -2, 0.25, 4e30), "[1 -2,0.25 4e+30]"},
+      {Arr({NAN, -INFINITY}), "{Nan,-Inf}"},
+      {Value::Number(INFINITY), "+Inf"},
+      {Value(), ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(S(ValueToExpressionText(c.v)), c.text) << c.text;
+}
+
+// Every double written back reads back as exactly the same double, through
+// the literal reader and through the whole evaluator (negative numbers in
+// their parentheses, exponents with their signs).
+TEST(ValueToExpressionText, ReadsBackAsExactlyTheSameDouble) {
+  std::vector<double> numbers = {0.0, 0.1, 2.375, -273.15, 1e36 * 2, 8.159152832478977e47, 1e23, 1152921504606846976.0,
+                                 -123456.5, 5e-324, -5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
+                                 -1.7976931348623157e308, 6.674e-11, 1.0 / 3, NAN, INFINITY, -INFINITY};
+  std::uint64_t bits = 0x9E3779B97F4A7C15u;
+  for (int i = 0; i < 2000; ++i) {
+    bits ^= bits << 13;
+    bits ^= bits >> 7;
+    bits ^= bits << 17;
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    if (std::isfinite(x)) numbers.push_back(x);
+  }
   for (double x : numbers) {
     ClearErrors();
-    const std::u16string text = ValueToExpressionText(Value::Number(x), 25);
-    const Value back = ParseLiteral(text, Ctx());
-    EXPECT_TRUE(Errors().empty()) << S(text);
-    ASSERT_EQ(back.GetKind(), Kind::kNumber) << S(text);
-    if (std::isnan(x)) {
-      EXPECT_TRUE(std::isnan(back.First())) << S(text);
-    } else if (std::isinf(x)) {
-      EXPECT_EQ(back.First(), x) << S(text);
-    } else {
-      // 18 significant digits are enough for a double to read back exactly
-      // except in the last unit.
-      EXPECT_NEAR(back.First(), x, std::fabs(x) * 1e-16) << S(text);
+    const std::u16string text = ValueToExpressionText(Value::Number(x));
+    for (const Value& back : {ParseLiteral(text, Ctx()), Evaluate(text, Ctx())}) {
+      ASSERT_TRUE(Errors().empty()) << S(text);
+      ASSERT_EQ(back.GetKind(), Kind::kNumber) << S(text);
+      if (std::isnan(x)) EXPECT_TRUE(std::isnan(back.First())) << S(text);
+      else EXPECT_EQ(std::bit_cast<std::uint64_t>(back.First()), std::bit_cast<std::uint64_t>(x)) << S(text);
     }
   }
   ClearErrors();
@@ -196,7 +226,7 @@ TEST(RadixText, LargestDoubleHasAllItsIntegerDigits) {
   EXPECT_EQ(RadixText(1.7976931348623157e308, 10, 0).size(), 309u);
 }
 
-TEST(FormatResult, FifteenSignificantDigitsThenTruncatedAtRadix10) {
+TEST(FormatResult, ShortestDigitsRoundedTo15SignificantThenToTheDecimals) {
   struct Case {
     double x;
     int decimals;
@@ -212,9 +242,24 @@ TEST(FormatResult, FifteenSignificantDigitsThenTruncatedAtRadix10) {
       {1 / 3.5, 10, "0.2857142857"},
       {0.3 - 0.1 - 0.2, 10, "(-0)"},
       {5, 3, "5"},
-      {1.05, 1, "1"},
-      {2.0 / 3, 0, "0"},
-      {-2.0 / 3, 2, "(-0.66)"},
+      {1.05, 1, "1.1"},
+      {2.0 / 3, 0, "1"},
+      {-2.0 / 3, 2, "(-0.67)"},
+      {2.0 / 3, 10, "0.6666666667"},
+      {1.2 - 1.1, 10, "0.1"},
+      {8885.99 - 8412.36, 2, "473.63"},
+      // Half away from zero on the shortest digits: the double of 2.675 lies
+      // just below it, its shortest text is 2.675.
+      {2.675, 2, "2.68"},
+      {0.125, 2, "0.13"},
+      {-0.125, 2, "(-0.13)"},
+      {2.5, 0, "3"},
+      {-2.5, 0, "(-3)"},
+      // The 15-digit rounding carries into a new leading digit.
+      {999999999999999.9, 0, "1000000000000000"},
+      {0.99999999999999994, 3, "1"},
+      {5e-324, 10, "0"},
+      {-5e-324, 10, "(-0)"},
       {0.9999999999999999, 10, "1"},
       {123456789012345678.0, 2, "123456789012346000"},
       {1.23456789012345678e-5, 20, "0.0000123456789012346"},
@@ -227,8 +272,15 @@ TEST(FormatResult, FifteenSignificantDigitsThenTruncatedAtRadix10) {
     EXPECT_EQ(S(FormatResult(Value::Number(c.x), 10, false, c.decimals)), c.text) << c.x << " D=" << c.decimals;
 }
 
-TEST(FormatResult, AutomaticAndOtherRadixesShowExactDigits) {
-  EXPECT_EQ(S(FormatResult(Value::Number(0.1), 10, true, 25)), "0.1000000000000000055511151");
+// Automatic decimals follow the radix 10 rule with 25 places; the other
+// radixes show the exact binary expansion, cut at the decimals.
+TEST(FormatResult, AutomaticDecimalsRoundAndOtherRadixesShowExactDigits) {
+  EXPECT_EQ(S(FormatResult(Value::Number(0.1), 10, true, 25)), "0.1");
+  EXPECT_EQ(S(FormatResult(Value::Number(0.1 + 0.2), 10, true, 25)), "0.3");
+  EXPECT_EQ(S(FormatResult(Value::Number(1.0 / 3), 10, true, 25)), "0.333333333333333");
+  EXPECT_EQ(S(FormatResult(Value::Number(std::sqrt(2.0)), 10, true, 25)), "1.4142135623731");
+  EXPECT_EQ(S(FormatResult(Value::Number(1.5e-20), 10, true, 25)), "0.000000000000000000015");
+  EXPECT_EQ(S(FormatResult(Value::Number(1e23), 10, true, 25)), "100000000000000000000000");
   EXPECT_EQ(S(FormatResult(Value::Number(0.5), 10, true, 25)), "0.5");
   EXPECT_EQ(S(FormatResult(Value::Number(-2.5), 10, true, 25)), "(-2.5)");
   EXPECT_EQ(S(FormatResult(Value::Number(0.1), 16, false, 10)), "H0.1999999999");

@@ -104,14 +104,15 @@ TEST(FormulaFunctions, IntegralsUseTheTrapezoidRule) {
   });
 }
 
-TEST(FormulaFunctions, BoundValuesCarryTheDecimalCount) {
+// Samples are bound in their exact text, whatever the decimals shown.
+TEST(FormulaFunctions, BoundValuesAreExact) {
   ExpectResults({
-      // Both 2.999 and 3.001 are written 3.00.
-      {"导数(x^2,x,3,0.001)", "0", 2},
-      // Samples 0.001 and 0.002 are both bound as 0.00.
-      {"积分(x,x,0,0.003,0.001)", "0", 2},
-      {"函数值(x,x,1/3)", "0.33", 2},
+      {"导数(x^2,x,3,0.001)", "6", 2},
+      {"积分(x,x,0,0.003,0.001)", "0.0000045", 10},
+      {"函数值(x*3,x,1/3)", "1", 2},
       {"函数值(x^2,x,(-2))", "4", 2},
+      {"函数值(x*10^11,x,10^-11)", "1", 2},
+      {"函数值(x/10^-11,x,(-1/3)*10^-11)", "(-0.33)", 2},
   });
   ClearErrors();
   const Value d = Evaluate(u"导数(x^2,x,3,0.001)", 25);
@@ -267,8 +268,9 @@ TEST(BindVariable, ReplacesWholeTokensOnly) {
     SCOPED_TRACE(c.formula + " / " + c.name);
     EXPECT_EQ(S(BindText(U(c.formula), U(c.name), U(c.value))), c.bound);
   }
-  EXPECT_EQ(S(BindVariable(u"x/2", u"x", Value::Number(1.0 / 3), 2)), "0.33/2");
-  EXPECT_EQ(S(BindVariable(u"x/2", u"x", Value::Number(-2), 2)), "(-2.00)/2");
+  EXPECT_EQ(S(BindVariable(u"x/2", u"x", Value::Number(1.0 / 3))), "0.3333333333333333/2");
+  EXPECT_EQ(S(BindVariable(u"x/2", u"x", Value::Number(-2))), "(-2)/2");
+  EXPECT_EQ(S(BindVariable(u"x^2", u"x", Value::Number(1e-5))), "1e-05^2");
 }
 
 TEST(IsVariableName, RejectsTextsThatBeginLikeNumbers) {

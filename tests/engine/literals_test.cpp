@@ -61,6 +61,52 @@ TEST_F(LiteralsTest, DecimalDigitsAreCorrectlyRounded) {
   EXPECT_EQ(ParseNumber(u"0.8333333333333333", Ctx()), 0.8333333333333333);
 }
 
+// A plain decimal number may end in an exponent (the form values are
+// written back in); after a radix letter e is a hexadecimal digit.
+TEST_F(LiteralsTest, DecimalExponents) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"1e3", 1000},          {"2.5e-3", 0.0025},       {"6.02E23", 6.02e23},     {"1E+6", 1e6},
+      {"6.674e-11", 6.674e-11}, {"1e+23", 1e23},        {"(-1e-05)", -1e-5},      {"-2e0", -2},
+      {".5e1", 5},            {"5e-324", 5e-324},       {"2.2250738585072014e-308", 2.2250738585072014e-308},
+      {"1.7976931348623157e+308", 1.7976931348623157e308},
+      {"H1e3", 0x1e3},        {"Hee", 0xee},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseNumber(U(c.text), Ctx()), c.value) << c.text;
+    EXPECT_EQ(Messages(), Lines{}) << c.text;
+  }
+  for (const char* bad : {"1e", "1e+", "1e-x", "e5", "1e5.5", "1ee5", "1e5e5"}) {
+    ClearErrors();
+    EXPECT_EQ(ParseNumber(U(bad), Ctx()), 0.0) << bad;
+    EXPECT_EQ(Messages(), Lines{std::string(bad) + "不是正确的10进制数。"}) << bad;
+  }
+}
+
+// Beyond the double range a decimal reads as an infinity, below the smallest
+// subnormal number as 0, however many digits it has.
+TEST_F(LiteralsTest, DecimalsOutsideTheDoubleRange) {
+  const std::string many_digits = "1" + std::string(400, '0');
+  const std::string tiny = "0." + std::string(400, '0') + "1";
+  struct Case {
+    std::string text;
+    double value;
+  } cases[] = {
+      {"1e400", INFINITY},         {"-1e400", -INFINITY},        {"(-1e309)", -INFINITY},
+      {"1.8e308", INFINITY},       {many_digits, INFINITY},      {"-" + many_digits, -INFINITY},
+      {"1e-400", 0},               {"2e-324", 0},                {tiny, 0},
+      {"0.0001e-320", 0},          {"10000e305", INFINITY},      {"1e99999999999999999999", INFINITY},
+      {"1e-99999999999999999999", 0}, {"0e999", 0},
+  };
+  for (const auto& c : cases) {
+    const double v = ParseNumber(U(c.text), Ctx());
+    EXPECT_EQ(v, c.value) << c.text.substr(0, 40);
+    EXPECT_EQ(Messages(), Lines{}) << c.text.substr(0, 40);
+  }
+}
+
 TEST_F(LiteralsTest, MalformedNumbersNameTheWholeTextAndTheRadix) {
   struct Case {
     const char* text;

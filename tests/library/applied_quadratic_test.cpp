@@ -3,6 +3,8 @@
 #include "library/calls.h"
 #include "tests/library/applied_test_values.h"
 
+#include <cmath>
+
 namespace zuvo::applied_test {
 namespace {
 
@@ -21,6 +23,26 @@ TEST_F(Quadratic, RootsWithThePlusRootFirst) {
     ASSERT_TRUE(got);
     EXPECT_EQ(got->Rows(), 1);
     EXPECT_EQ(Cells(*got), c.want);
+  }
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+// The small root of a wide equation keeps its digits: q = -(b + sign(b)·√Δ)/2
+// never subtracts nearly equal numbers; the order stays (-b + √Δ)/2a first.
+TEST_F(Quadratic, StableRootsKeepTheirOrder) {
+  struct Case { std::vector<Value> args; std::vector<double> want; } cases[] = {
+      {{Num(1), Num(1e8), Num(1)}, {-1e-8, -1e8}},
+      {{Num(1), Num(-1e8), Num(1)}, {1e8, 1e-8}},
+      {{Num(-1), Num(-1e8), Num(-1)}, {-1e8, -1e-8}},
+      {{Num(1), Num(0), Num(0)}, {0, 0}},
+      {{Num(2), Num(0), Num(-8)}, {2, -2}},
+  };
+  for (auto& c : cases) {
+    const auto got = CallQuadraticRoots(Args(c.args));
+    ASSERT_TRUE(got);
+    const std::vector<double> cells = Cells(*got);
+    ASSERT_EQ(cells.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_NEAR(cells[i], c.want[i], std::fabs(c.want[i]) * 1e-15);
   }
   EXPECT_TRUE(TakeMessages().empty());
 }

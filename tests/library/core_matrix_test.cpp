@@ -183,6 +183,31 @@ TEST_F(MatrixTest, LargeInverseTimesMatrixIsIdentity) {
   EXPECT_TRUE(Inverse(Grid(20, [](int i, int j) { return i <= 2 ? j * i : i + j; }), Ctx(2)).IsEmpty());
 }
 
+// A determinant within n·2^-52 of the product of the rows' norms is rounding
+// noise: it reads 0 and the matrix has no inverse, on the cofactor path
+// (up to 8 x 8) and on the elimination path above it alike. Small entries
+// alone do not make a matrix singular.
+TEST_F(MatrixTest, NearlySingularMatricesCountAsSingular) {
+  const Value tenths = Mat({{0.1, 0.2, 0.3}, {0.4, 0.5, 0.6}, {0.7, 0.8, 0.9}});
+  const Value tenths9 = Grid(9, [](int i, int j) { return ((i - 1) * 9 + j) / 10.0; });
+  for (const Value& a : {tenths, tenths9}) {
+    ClearErrors();
+    EXPECT_EQ(Determinant(a, Ctx(2)).First(), 0) << a.Rows();
+    EXPECT_TRUE(Inverse(a, Ctx(2)).IsEmpty()) << a.Rows();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("没有逆矩阵，无法计算。"), std::string::npos);
+  }
+  ClearErrors();
+  EXPECT_EQ(Determinant(Mat({{1e-20, 0}, {0, 1e-20}}), Ctx(2)).First(), 1e-40);
+  EXPECT_EQ(Determinant(Mat({{1, 2}, {3, 4}}), Ctx(2)).First(), -2);
+  // The determinant underflows, the matrix is still far from singular.
+  const Value small9 = Grid(9, [](int i, int j) { return i == j ? 1e-40 : 0.0; });
+  const Value inverse = Inverse(small9, Ctx(2));
+  ASSERT_EQ(inverse.Rows(), 9);
+  EXPECT_EQ(inverse.At(3, 3), 1e40);
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(MatrixTest, IdentityMatrixSizes) {
   EXPECT_EQ(ShapeOf(*CallIdentityMatrix(Args({Num(3)}))),
             ShapeOf(Mat({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}})));

@@ -39,6 +39,9 @@ TEST_F(StatisticsTest, ResultsOfBothForms) {
       {CallStandardDeviation, {Num(2), Num(4), Num(4), Num(4), Num(5), Num(5), Num(7), Num(9)}, 2},
       {CallVariance, {Arr({1, 2, 3, 4})}, 1.25},
       {CallStandardDeviation, {Arr({1, 1, 1})}, 0},
+      // Compensated sums: 1 is not lost between 10^16 and -10^16.
+      {CallMean, {Num(1e16), Num(1), Num(-1e16)}, 1.0 / 3},
+      {CallMean, {Arr({1e16, 1, -1e16})}, 1.0 / 3},
   };
   for (const Case& c : cases) {
     const std::optional<Value> r = c.call(Args(c.args));
@@ -56,13 +59,13 @@ TEST_F(StatisticsTest, ArrayFormRefusesOtherKinds) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {CallMaximum, Num(3), Value::Empty(), "最大值({...})的参数必须是数组，3.00不是数组，无法继续进行最大值运算！"},
+      {CallMaximum, Vec({3, 4}), Value::Empty(), "最大值({...})的参数必须是数组，<3.00,4.00>不是数组，无法继续进行最大值运算！"},
       {CallMinimum, Vec({1, 2}), Value::Empty(),
        "最小值({...})的参数必须是数组，<1.00,2.00>不是数组，无法继续进行最小值运算！"},
       {CallMean, Vec({1, 2}), Num(0), "平均值({...})的参数必须是数组，<1.00,2.00>不是数组，无法继续进行平均值运算！"},
       {CallVariance, Mat({{1, 2}, {3, 4}}), Num(0),
        "方差({...})的参数必须是数组，[1.00 2.00,3.00 4.00]不是数组，无法进行计算！"},
-      {CallStandardDeviation, Num(-1), Num(0), "标准差({...})的参数必须是数组，(-1.00)不是数组，无法进行计算！"},
+      {CallStandardDeviation, Vec({-1, 1}), Num(0), "标准差({...})的参数必须是数组，<-1.00,1.00>不是数组，无法进行计算！"},
   };
   for (const Case& c : cases) {
     ClearErrors();
@@ -96,6 +99,24 @@ TEST_F(StatisticsTest, NothingMayFollowAnArray) {
   ClearErrors();
   EXPECT_TRUE(CallMaximum(Args({Num(1), Arr({9, 2})}))->IsEmpty());
   EXPECT_EQ(Messages().size(), 1u);
+}
+
+// A single number is a list of one item, not a refused array.
+TEST_F(StatisticsTest, OneNumberIsAListOfOne) {
+  struct Case {
+    Operation call;
+    double x, expected;
+  };
+  const std::vector<Case> cases = {
+      {CallMaximum, 3, 3},  {CallMinimum, 3, 3},  {CallMean, 5, 5},
+      {CallVariance, 5, 0}, {CallStandardDeviation, -1, 0},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Value> r = c.call(Args({Num(c.x)}));
+    ASSERT_TRUE(r && r->IsNumber());
+    EXPECT_EQ(r->First(), c.expected);
+  }
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(StatisticsTest, ListFormNamesTheFirstNonNumber) {

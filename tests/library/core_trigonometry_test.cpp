@@ -36,7 +36,7 @@ TEST_F(TrigonometryTest, NumberForms) {
       {CallSine, kPi / 2, 1},
       {CallCosine, 0, 1},
       {CallTangent, kPi / 4, std::tan(kPi / 4)},
-      {CallCotangent, 0, kInf},
+      {CallCotangent, kPi / 4, 1 / std::tan(kPi / 4)},
       {CallSecant, 0, 1},
       {CallCosecant, kPi / 6, 1 / std::sin(kPi / 6)},  // 2, the cosecant, not the secant
       {CallHyperbolicSine, 1, std::sinh(1.0)},
@@ -52,6 +52,56 @@ TEST_F(TrigonometryTest, NumberForms) {
     EXPECT_EQ(r->First(), c.expected) << c.x;
   }
   EXPECT_TRUE(Messages().empty());
+}
+
+// Within 4 ulp of a multiple of π/2 the circular functions take their exact
+// values; where they have none the call reports the point.
+TEST_F(TrigonometryTest, ExactValuesAtMultiplesOfHalfPi) {
+  const double degree90 = 90 * 0.017453292519943295;  // 90° as the degree sign reads it
+  const double near_half_pi = std::nextafter(std::nextafter(kPi / 2, 0.0), 0.0);
+  const double far_pi = kPi + 8 * (std::nextafter(kPi, 4.0) - kPi);
+  const double million_quarters = 1000000 * (kPi / 2);
+  struct Case {
+    Operation call;
+    double x, expected;
+  };
+  const std::vector<Case> cases = {
+      {CallSine, kPi, 0},        {CallSine, -kPi / 2, -1},       {CallSine, 3 * kPi / 2, -1},
+      {CallSine, million_quarters, 0},                           {CallCosine, million_quarters, 1},
+      {CallCosine, degree90, 0}, {CallCosine, kPi, -1},          {CallCosine, near_half_pi, 0},
+      {CallTangent, kPi, 0},     {CallTangent, 0, 0},            {CallCotangent, kPi / 2, 0},
+      {CallCotangent, -kPi / 2, 0},                              {CallSecant, kPi, -1},
+      {CallSecant, 0, 1},        {CallCosecant, kPi / 2, 1},     {CallCosecant, -kPi / 2, -1},
+      // More than 4 ulp away: the library's value.
+      {CallSine, far_pi, std::sin(far_pi)},                      {CallTangent, 1e-300, std::tan(1e-300)},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Value> r = c.call(Args({Num(c.x)}));
+    ASSERT_TRUE(r && r->IsNumber()) << c.x;
+    EXPECT_EQ(r->First(), c.expected) << c.x;
+  }
+  EXPECT_TRUE(Messages().empty());
+
+  struct Undefined {
+    Operation call;
+    double x;
+    std::string message;
+  };
+  const std::vector<Undefined> undefined = {
+      {CallTangent, degree90, "正切(x)在x=1.57处没有定义，无法计算！"},
+      {CallTangent, near_half_pi, "正切(x)在x=1.57处没有定义，无法计算！"},
+      {CallSecant, -kPi / 2, "正割(x)在x=(-1.57)处没有定义，无法计算！"},
+      {CallCotangent, 0, "余切(x)在x=0.00处没有定义，无法计算！"},
+      {CallCotangent, kPi, "余切(x)在x=3.14处没有定义，无法计算！"},
+      {CallCosecant, 2 * kPi, "余割(x)在x=6.28处没有定义，无法计算！"},
+  };
+  for (const Undefined& c : undefined) {
+    ClearErrors();
+    const std::optional<Value> r = c.call(Args({Num(c.x)}));
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->IsEmpty()) << c.x;
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+  }
 }
 
 TEST_F(TrigonometryTest, NumberFormRefusesOtherKindsUnderItsOwnName) {

@@ -5,6 +5,7 @@
 #include "engine/engine_reader.h"
 #include "engine/evaluator.h"
 #include "engine/formatting.h"
+#include "text/input_forms.h"
 
 namespace zuvo {
 namespace {
@@ -63,6 +64,12 @@ std::vector<std::u16string> SplitLines(std::u16string_view text) {
 
 Calculation::Calculation(CalculateOptions options, const std::atomic<bool>* stop, std::int64_t work_budget)
     : options_(std::move(options)), context_(NewContext(options_.EvaluationDecimals())) {
+  // Constants are matched and read in the same forms as the lines, whatever
+  // path brought them in.
+  for (auto& [name, content] : options_.constants) {
+    name = std::u16string(TrimBlanks(NormaliseInputForms(name)));
+    content = std::u16string(TrimBlanks(NormaliseInputForms(content)));
+  }
   context_.SetStopFlag(stop);
   context_.SetWorkBudget(work_budget);
 }
@@ -71,7 +78,8 @@ std::vector<std::u16string> Calculation::Line(std::u16string_view line) {
   EvalContext& context = context_;
   const std::u16string k = DecimalText(static_cast<long long>(++line_number_));
   context.ClearErrors();
-  std::u16string work(WithoutEquals(line));
+  const std::u16string typed = NormaliseInputForms(line);
+  std::u16string work(WithoutEquals(typed));
   if (options_.inherit)
     for (std::size_t n = 0; n < results_.size(); ++n)
       SubstituteName(work, u"结果" + DecimalText(static_cast<long long>(n)), results_[n], context);

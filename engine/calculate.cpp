@@ -5,6 +5,7 @@
 #include "engine/engine_reader.h"
 #include "engine/evaluator.h"
 #include "engine/formatting.h"
+#include "engine/unknown_names.h"
 #include "text/input_forms.h"
 
 namespace zuvo {
@@ -84,7 +85,10 @@ std::vector<std::u16string> Calculation::Line(std::u16string_view line) {
     for (std::size_t n = 0; n < results_.size(); ++n)
       SubstituteName(work, u"结果" + DecimalText(static_cast<long long>(n)), results_[n], context);
   for (const auto& [name, content] : options_.constants) SubstituteName(work, name, content, context);
-  const Value result = Evaluate(work, context);
+  // Unknown names are reported all at once, and the line goes no further.
+  const std::vector<UnknownName> unknown = FindUnknownNames(work);
+  for (const UnknownName& u : unknown) context.AddError(UnknownNameMessage(u));
+  const Value result = unknown.empty() ? Evaluate(work, context) : Value::Empty();
   if (context.StopRequested()) {
     stopped_ = true;
     context.AddError(kStoppedMessage);

@@ -5,6 +5,8 @@
 #include "engine/engine_reader.h"
 #include "engine/evaluator.h"
 #include "engine/formatting.h"
+#include "engine/formula_scopes.h"
+#include "engine/function_table.h"
 #include "engine/unknown_names.h"
 #include "text/input_forms.h"
 
@@ -39,11 +41,44 @@ void SubstituteName(std::u16string& text, std::u16string_view name, std::u16stri
   // An empty content (the result of a line that gave the empty value) is
   // still a value text: the name is replaced by nothing.
   if (name.empty()) return;
+  std::size_t p = FindName(text, name);
+  if (p == 0) return;
+  // Stretches [first, last) the name may not touch: every built-in function
+  // name written in the text (a constant 弦 leaves 正弦 whole), and the inside
+  // of each formula call that binds a variable of the same name.
+  struct Stretch {
+    std::size_t first, last;
+  };
+  std::vector<Stretch> guarded;
+  for (const BuiltinFunction& f : Registry())
+    for (auto at = text.find(f.name); at != std::u16string::npos; at = text.find(f.name, at + 1))
+      guarded.push_back({at, at + f.name.size()});
+  for (const FormulaScope& scope : FormulaScopes(text))
+    if (scope.Binds(name)) guarded.push_back({scope.open + 1, scope.close});
+  auto is_guarded = [&](std::size_t first, std::size_t last) {
+    for (const Stretch& g : guarded)
+      if (first < g.last && g.first < last) return true;
+    return false;
+  };
   // The search goes on after each inserted value, so a value text that
   // happens to contain the name is never replaced again.
-  for (std::size_t p = FindName(text, name); p > 0 && !context.StopRequested();) {
+  while (p > 0 && !context.StopRequested()) {
+    const std::size_t at = p - 1;
+    if (is_guarded(at, at + name.size())) {
+      p = FindName(text, name, p + 1);
+      continue;
+    }
     const std::u16string value = ValueToExpressionText(Evaluate(content, context), context.Decimals());
-    text.replace(p - 1, name.size(), value);
+    text.replace(at, name.size(), value);
+    // The stretches after the occurrence move with the text; a formula call
+    // around it grows or shrinks.
+    const auto shift = [&](std::size_t& q) {
+      if (q >= at + name.size()) q = q + value.size() - name.size();
+    };
+    for (Stretch& g : guarded) {
+      shift(g.first);
+      shift(g.last);
+    }
     p = FindName(text, name, p + value.size());
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/function_table.h"
 
+#include "base/function_names.h"
 #include "engine/formula_calls.h"
 #include "library/calls.h"
 
@@ -336,6 +337,15 @@ constexpr bool LongestFirst() {
   return true;
 }
 static_assert(LongestFirst(), "registry rows must run from longer names to shorter ones");
+
+// The layers below the engine know the names from their own list.
+constexpr bool SameNamesAsTheNameList() {
+  if (std::size(kTable) != std::size(kBuiltinFunctionNames)) return false;
+  for (std::size_t i = 0; i < std::size(kTable); ++i)
+    if (kTable[i].name != kBuiltinFunctionNames[i]) return false;
+  return true;
+}
+static_assert(SameNamesAsTheNameList(), "base/function_names.h must list the registry's names in its order");
 
 // The last two characters of every formula name: a text without any of them
 // holds no formula call.

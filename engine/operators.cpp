@@ -139,7 +139,9 @@ class OperatorScan {
       }
       if (ch == u'-') {
         if (NextNonSpace(p) == 0) {
-          context_.AddError(u"减号没有减数！");
+          // The minus's own words for a missing operand, under the same
+          // one-fault rule.
+          if (context_.ErrorCount() == 0) context_.AddError(u"减号没有减数！");
           return false;
         }
         if (!pending_.empty()) {

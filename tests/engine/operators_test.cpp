@@ -128,6 +128,7 @@ TEST_F(OperatorsTest, OneFaultOneMessage) {
     Lines messages;
   } cases[] = {
       {"2x+", {"运算符x不存在。"}},
+      {"2x-", {"运算符x不存在。"}},
       {"2x**3", {"运算符x不存在。"}},
       {"2x+!", {"运算符x不存在。"}},
       {"1+²", {"运算符²前面没有运算对象，无法计算！"}},

@@ -5,6 +5,10 @@
 #include "engine/engine_reader.h"
 #include "engine/evaluator.h"
 #include "engine/formatting.h"
+#include "engine/formula_scopes.h"
+#include "engine/function_table.h"
+#include "engine/unknown_names.h"
+#include "text/input_forms.h"
 
 namespace zuvo {
 namespace {
@@ -89,11 +93,44 @@ void SubstituteName(std::u16string& text, std::u16string_view name, std::u16stri
   // An empty content (the result of a line that gave the empty value) is
   // still a value text: the name is replaced by nothing.
   if (name.empty()) return;
+  std::size_t p = FindName(text, name);
+  if (p == 0) return;
+  // Stretches [first, last) the name may not touch: every built-in function
+  // name written in the text (a constant 弦 leaves 正弦 whole), and the inside
+  // of each formula call that binds a variable of the same name.
+  struct Stretch {
+    std::size_t first, last;
+  };
+  std::vector<Stretch> guarded;
+  for (const BuiltinFunction& f : Registry())
+    for (auto at = text.find(f.name); at != std::u16string::npos; at = text.find(f.name, at + 1))
+      guarded.push_back({at, at + f.name.size()});
+  for (const FormulaScope& scope : FormulaScopes(text))
+    if (scope.Binds(name)) guarded.push_back({scope.open + 1, scope.close});
+  auto is_guarded = [&](std::size_t first, std::size_t last) {
+    for (const Stretch& g : guarded)
+      if (first < g.last && g.first < last) return true;
+    return false;
+  };
   // The search goes on after each inserted value, so a value text that
   // happens to contain the name is never replaced again.
-  for (std::size_t p = FindName(text, name); p > 0 && !context.StopRequested();) {
+  while (p > 0 && !context.StopRequested()) {
+    const std::size_t at = p - 1;
+    if (is_guarded(at, at + name.size())) {
+      p = FindName(text, name, p + 1);
+      continue;
+    }
     const std::u16string value = ValueToExpressionText(Evaluate(content, context));
-    text.replace(p - 1, name.size(), value);
+    text.replace(at, name.size(), value);
+    // The stretches after the occurrence move with the text; a formula call
+    // around it grows or shrinks.
+    const auto shift = [&](std::size_t& q) {
+      if (q >= at + name.size()) q = q + value.size() - name.size();
+    };
+    for (Stretch& g : guarded) {
+      shift(g.first);
+      shift(g.last);
+    }
     p = FindName(text, name, p + value.size());
   }
 }
@@ -115,6 +152,12 @@ std::vector<std::u16string> SplitLines(std::u16string_view text) {
 
 Calculation::Calculation(CalculateOptions options, const std::atomic<bool>* stop, std::int64_t work_budget)
     : options_(std::move(options)), context_(NewContext(options_.EvaluationDecimals())) {
+  // Constants are matched and read in the same forms as the lines, whatever
+  // path brought them in.
+  for (auto& [name, content] : options_.constants) {
+    name = std::u16string(TrimBlanks(NormaliseInputForms(name)));
+    content = std::u16string(TrimBlanks(NormaliseInputForms(content)));
+  }
   context_.SetStopFlag(stop);
   context_.SetWorkBudget(work_budget);
 }
@@ -128,11 +171,15 @@ std::vector<std::u16string> Calculation::Line(std::u16string_view line) {
   EvalContext& context = context_;
   const std::u16string k = DecimalText(static_cast<long long>(++line_number_));
   context.ClearErrors();
-  std::u16string work(WithoutEquals(line));
+  const std::u16string typed = NormaliseInputForms(line);
+  std::u16string work(WithoutEquals(typed));
   Value result;
   if (!options_.inherit || SubstituteResults(work, results_, context)) {
     for (const auto& [name, content] : options_.constants) SubstituteName(work, name, content, context);
-    result = Evaluate(work, context);
+    // Unknown names are reported all at once, and the line goes no further.
+    const std::vector<UnknownName> unknown = FindUnknownNames(work);
+    for (const UnknownName& u : unknown) context.AddError(UnknownNameMessage(u));
+    if (unknown.empty()) result = Evaluate(work, context);
   }
   if (context.StopRequested()) {
     stopped_ = true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/function_names.h"
+
 #include "engine/formula_calls.h"
 #include "library/calls.h"
 
@@ -50,22 +52,24 @@ std::u16string_view RandomCount(std::size_t n) {
 // formula functions.
 constexpr BuiltinFunction Whole(std::u16string_view name, std::u16string_view reading, std::u16string_view empty,
                                 Operation op) {
-  return {name, FunctionKind::kCall, true, reading, 1, 1, empty, {}, {}, nullptr, op, nullptr, {}};
+  return {name, FunctionKind::kCall, true, reading, 1, 1, empty, {}, {}, nullptr, op, nullptr, 0, 0, {}};
 }
 constexpr BuiltinFunction Cut(std::u16string_view name, std::u16string_view reading, std::size_t min,
                               std::size_t max, std::u16string_view empty, std::u16string_view many,
                               std::u16string_view few, Operation op) {
-  return {name, FunctionKind::kCall, false, reading, min, max, empty, many, few, nullptr, op, nullptr, {}};
+  return {name, FunctionKind::kCall, false, reading, min, max, empty, many, few, nullptr, op, nullptr, 0, 0, {}};
 }
 constexpr BuiltinFunction Ruled(std::u16string_view name, std::u16string_view reading, std::u16string_view empty,
                                 CountRule rule, Operation op) {
-  return {name, FunctionKind::kCall, false, reading, 1, kList, empty, {}, {}, rule, op, nullptr, {}};
+  return {name, FunctionKind::kCall, false, reading, 1, kList, empty, {}, {}, rule, op, nullptr, 0, 0, {}};
 }
 constexpr BuiltinFunction List(std::u16string_view name, std::u16string_view empty, Operation op) {
-  return {name, FunctionKind::kCall, false, u"e", 1, kList, empty, {}, {}, nullptr, op, nullptr, {}};
+  return {name, FunctionKind::kCall, false, u"e", 1, kList, empty, {}, {}, nullptr, op, nullptr, 0, 0, {}};
 }
-constexpr BuiltinFunction Formula(std::u16string_view name, std::u16string_view empty, FormulaRun run) {
-  return {name, FunctionKind::kFormula, false, u"r", 0, 0, empty, {}, {}, nullptr, nullptr, run, {}};
+constexpr BuiltinFunction Formula(std::u16string_view name, std::u16string_view empty, FormulaRun run,
+                                  std::size_t variable_stride = 0, std::size_t trailing = 0) {
+  return {name, FunctionKind::kFormula, false, u"r", 0, 0, empty, {}, {}, nullptr, nullptr, run, variable_stride,
+          trailing, {}};
 }
 
 constexpr BuiltinFunction kTable[] = {
@@ -86,7 +90,7 @@ constexpr BuiltinFunction kTable[] = {
           CallQuadraticRoots)
         .Named({u"一元二次方程根(系数1,系数2,常数)", u"一元二次方程根({...})", u"yiyuanercifangchenggen", u"", u"一元二次方程根(系数1,系数2,常数)、一元二次方程根({...})"}),
     // Six characters
-    Formula(u"多维函数差值", u"多维函数差值(公式,代数符号1,值1-1，值1-2,...,代数符号n,值n-1,值n-2)需要至少4个参数！", RunMultiFunctionDifference)
+    Formula(u"多维函数差值", u"多维函数差值(公式,代数符号1,值1-1，值1-2,...,代数符号n,值n-1,值n-2)需要至少4个参数！", RunMultiFunctionDifference, 3)
         .Named({u"多维函数差值(公式,代数符号1,值1-1,值1-2,...,代数符号n,值n-1,值n-2)", u"", u"duoweihanshuchazhi", u"", u"多维函数差值(公式,代数符号1,值1-1,值1-2,...,代数符号n,值n-1,值n-2)"}),
     Cut(u"正态线性插值", u"e", 3, 3, u"正态线性插值(左向量,右向量,取值权重)必须有正好三个输入参数！",
         u"正态线性插值(左向量,右向量,取值权重)必须有正好三个输入参数，现在的输入参数太多了！",
@@ -97,7 +101,7 @@ constexpr BuiltinFunction kTable[] = {
         u"圆滑线性插值(左向量,右向量,取值权重)必须有正好三个输入参数，现在的输入参数太少了！", CallSphericalLerp)
         .Named({u"圆滑线性插值(左向量,右向量,取值权重)", u"", u"yuanhuaxianxingchazhi", u"slerp", u"圆滑线性插值(左向量,右向量,取值权重)"}),
     // Five characters
-    Formula(u"多维函数值", u"多维函数值(公式,代数符号1,值1,...,代数符号n,值n)需要至少3个参数！", RunMultiFunctionValue)
+    Formula(u"多维函数值", u"多维函数值(公式,代数符号1,值1,...,代数符号n,值n)需要至少3个参数！", RunMultiFunctionValue, 2)
         .Named({u"多维函数值(公式,代数符号1,值1,...,代数符号n,值n)", u"", u"duoweihanshuzhi", u"", u"多维函数值(公式,代数符号1,值1,...,代数符号n,值n)"}),
     Whole(u"反双曲正弦", u"e", u"反双曲正弦(x)必须有一个输入参数！", CallInverseHyperbolicSine)
         .Named({u"反双曲正弦(x)", u"", u"fanshuangquzhengxian", u"asinh,arsinh,arcsinh", u"反双曲正弦(x)"}),
@@ -126,9 +130,9 @@ constexpr BuiltinFunction kTable[] = {
         u"超几何分布(x,取数据数量,总量,为0的数据总量)必须有正好四个参数，现在的参数太少了！", CallHypergeometric)
         .Named({u"超几何分布(x,取数据数量,总量,为0的数据总量)", u"", u"chaojihefenbu", u"", u"超几何分布(x,取数据数量,总量,为0的数据总量)"}),
     // Four characters
-    Formula(u"多维积分", u"多维积分(公式,代数1,左值1,右值1,...,代数n,左值n,右值n,精度)必须填入至少五个输入参数！", RunMultiIntegral)
+    Formula(u"多维积分", u"多维积分(公式,代数1,左值1,右值1,...,代数n,左值n,右值n,精度)必须填入至少五个输入参数！", RunMultiIntegral, 3, 1)
         .Named({u"多维积分(公式,代数1,左值1,右值1,...,代数n,左值n,右值n,精度)", u"", u"duoweijifen", u"", u"多维积分(公式,代数1,左值1,右值1,...,代数n,左值n,右值n,精度)"}),
-    Formula(u"多维累加", u"多维累加(公式,代数符号1,左值1,右值1,...代数符号n,左值n,右值n)必须填入至少4个参数！", RunMultiSum)
+    Formula(u"多维累加", u"多维累加(公式,代数符号1,左值1,右值1,...代数符号n,左值n,右值n)必须填入至少4个参数！", RunMultiSum, 3)
         .Named({u"多维累加(公式,代数符号1,左值1,右值1,...,代数符号n,左值n,右值n)", u"", u"duoweileijia", u"", u"多维累加(公式,代数符号1,左值1,右值1,...,代数符号n,左值n,右值n)"}),
     Formula(u"函数差值", u"函数差值(公式,代数符号,参数1,参数2)需要4个参数！", RunFunctionDifference)
         .Named({u"函数差值(公式,代数符号,参数1,参数2)", u"", u"hanshuchazhi", u"", u"函数差值(公式,代数符号,参数1,参数2)"}),
@@ -337,6 +341,15 @@ constexpr bool LongestFirst() {
 }
 static_assert(LongestFirst(), "registry rows must run from longer names to shorter ones");
 
+// The layers below the engine know the names from their own list.
+constexpr bool SameNamesAsTheNameList() {
+  if (std::size(kTable) != std::size(kBuiltinFunctionNames)) return false;
+  for (std::size_t i = 0; i < std::size(kTable); ++i)
+    if (kTable[i].name != kBuiltinFunctionNames[i]) return false;
+  return true;
+}
+static_assert(SameNamesAsTheNameList(), "base/function_names.h must list the registry's names in its order");
+
 // The last two characters of every formula name, and the range their last
 // characters fall in: a text without any of the pairs holds no formula call,
 // and most characters of a text fall outside the range at once.
@@ -377,6 +390,17 @@ const BuiltinFunction* FindFunction(std::u16string_view name) {
   for (const BuiltinFunction& f : kTable)
     if (f.name == name) return &f;
   return nullptr;
+}
+
+std::vector<std::u16string_view> BoundVariables(const BuiltinFunction& f, const std::vector<std::u16string>& args) {
+  std::vector<std::u16string_view> names;
+  if (f.kind != FunctionKind::kFormula || args.size() <= f.trailing_arguments) return names;
+  const std::size_t end = args.size() - f.trailing_arguments;
+  for (std::size_t i = 1; i < end; i += f.variable_stride) {
+    names.push_back(args[i]);
+    if (f.variable_stride == 0) break;
+  }
+  return names;
 }
 
 bool MayHoldFormulaCall(std::u16string_view text) {

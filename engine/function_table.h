@@ -64,6 +64,12 @@ struct BuiltinFunction {
   Operation operation;
   // ---- Formula functions --------------------------------------------------
   FormulaRun formula;
+  // Where the variables bound by the formula stand among the arguments: the
+  // first is argument 1 (0-based, after the formula), then one every
+  // `variable_stride` arguments (0: the first only), none among the last
+  // `trailing_arguments` (a precision).
+  std::size_t variable_stride;
+  std::size_t trailing_arguments;
   // ---- Names ----------------------------------------------------------------
   FunctionNames names;
 
@@ -83,6 +89,10 @@ std::span<const BuiltinFunction> Registry();
 const BuiltinFunction* MatchFunction(std::u16string_view text, std::size_t open, FunctionKind kind);
 // The function of that exact name, or nullptr.
 const BuiltinFunction* FindFunction(std::u16string_view name);
+
+// The argument texts (as CutArguments gives them) that name the variables a
+// formula function binds; empty for calls.
+std::vector<std::u16string_view> BoundVariables(const BuiltinFunction& f, const std::vector<std::u16string>& args);
 
 // False when the text holds no formula function name at all, so that a pass
 // over many brackets can skip the formula stage. Derived from the registry:

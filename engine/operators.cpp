@@ -63,15 +63,31 @@ class OperatorScan {
   void StartOperand() {
     if (pending_.empty() && AfterValue()) ops_.push_back(kMul);
   }
-  void Binary(int code) {
+  // One fault, one message: a sign without its operand is reported only on
+  // a line that has no message yet, since an earlier fault (an unknown
+  // character, a rejected call giving no value) is what left it bare.
+  void MissingOperand(char16_t sign) {
+    if (context_.ErrorCount() == 0)
+      context_.AddError(u"运算符" + std::u16string(1, sign) + u"缺少运算对象，无法计算！");
+  }
+  // A two-operand sign; false when nothing stands before it (the start of
+  // the text, another two-operand sign or a root), which ends the scan.
+  bool Binary(int code, char16_t sign) {
     Finish();
+    if (!AfterValue()) {
+      MissingOperand(sign);
+      return false;
+    }
     ops_.push_back(code);
+    sign_ = sign;
     last_ = Last::kBinary;
+    return true;
   }
   void Postfix(char16_t sign) {
     Finish();
     if (!AfterValue() || operands_.empty()) {
-      context_.AddError(u"运算符" + std::u16string(1, sign) + u"前面没有运算对象，无法计算！");
+      if (context_.ErrorCount() == 0)
+        context_.AddError(u"运算符" + std::u16string(1, sign) + u"前面没有运算对象，无法计算！");
       return;
     }
     Value& v = operands_.back().value;
@@ -127,27 +143,30 @@ class OperatorScan {
       }
       if (ch == u'-') {
         if (NextNonSpace(p) == 0) {
-          context_.AddError(u"减号没有减数！");
+          // The minus's own words for a missing operand, under the same
+          // one-fault rule.
+          if (context_.ErrorCount() == 0) context_.AddError(u"减号没有减数！");
           return false;
         }
         if (!pending_.empty()) {
           if (PendingEnd() == u'(') pending_ += ch;  // the negative number (-x)
-          else Binary(kSub);
+          else if (!Binary(kSub, ch)) return false;
         } else if (last_ == Last::kNothing) {
           const char16_t next = NextNonSpace(p);
           if (next == u'<' || next == u'[' || next == u'{') {
             pending_ += ch;  // a negated data literal
           } else {
             operands_.push_back({Value::Zero(), false});  // a leading minus subtracts from 0
-            Binary(kSub);
+            last_ = Last::kOperand;
+            Binary(kSub, ch);
           }
         } else if (last_ == Last::kBinary || last_ == Last::kRoot) {
           // The sign of what follows: under a pending root it is the sign of
           // the radicand, otherwise of the power run that follows.
           if (roots_ > 0) negate_inner_ = !negate_inner_;
           else negate_outer_ = !negate_outer_;
-        } else {
-          Binary(kSub);
+        } else if (!Binary(kSub, ch)) {
+          return false;
         }
         continue;
       }
@@ -190,15 +209,26 @@ class OperatorScan {
             }
             continue;  // a plus sign in front of an operand changes nothing
           }
-          Binary(kAdd);
+          if (!Binary(kAdd, ch)) return false;
           break;
-        case u'·': Binary(kDot); break;
-        case u'*': case u'×': Binary(kMul); break;
-        case u'/': case u'÷': Binary(kDiv); break;
-        case u'^': Binary(kPow); break;
+        case u'·':
+          if (!Binary(kDot, ch)) return false;
+          break;
+        case u'*': case u'×':
+          if (!Binary(kMul, ch)) return false;
+          break;
+        case u'/': case u'÷':
+          if (!Binary(kDiv, ch)) return false;
+          break;
+        case u'^':
+          if (!Binary(kPow, ch)) return false;
+          break;
         case u'%':
-          if (In(kOperandChars, NextNonSpace(p)) && NextNonSpace(p) != 0) Binary(kRem);
-          else Postfix(ch);
+          if (In(kOperandChars, NextNonSpace(p)) && NextNonSpace(p) != 0) {
+            if (!Binary(kRem, ch)) return false;
+          } else {
+            Postfix(ch);
+          }
           break;
         case u'!': case u'°': case u'‰': case u'²': case u'³':
           Postfix(ch);
@@ -218,6 +248,11 @@ class OperatorScan {
           break;
         }
       }
+    }
+    // A two-operand sign at the end has nothing after it.
+    if (last_ == Last::kBinary && TrimSpaces(pending_).empty()) {
+      MissingOperand(sign_);
+      return false;
     }
     return true;
   }
@@ -297,6 +332,7 @@ class OperatorScan {
   bool negate_inner_ = false, negate_outer_ = false;
   bool in_literal_ = false;
   char16_t opener_ = 0, closer_ = 0;
+  char16_t sign_ = 0;  // the last two-operand sign read
   Last last_ = Last::kNothing;
 };
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/function_names.h"
 #include "storage/scramble.h"
+#include "text/input_forms.h"
 
 namespace zuvo {
 namespace {
@@ -65,28 +67,41 @@ void SortConstants(PairStore& library) {
                    [](const StoreEntry& x, const StoreEntry& y) { return x.first > y.first; });
 }
 
-bool IsValidConstantName(std::u16string_view name) {
-  if (name.empty()) return false;
-  if (kBadFirst.find(name.front()) != std::u16string_view::npos) return false;
-  return name.find_first_of(kBrackets) == std::u16string_view::npos;
-}
+bool IsValidConstantName(std::u16string_view name) { return !InvalidConstantNameMessage(name).has_value(); }
 
-std::optional<std::u16string_view> CheckNewConstant(const PairStore& library, std::u16string_view name,
-                                                     std::u16string_view content) {
-  if (name.empty() || content.empty()) return kMsgConstantEmpty;
-  if (FindConstant(library, name) != 0) return kMsgConstantDuplicate;
-  if (!IsValidConstantName(name)) return kMsgConstantInvalidName;
-  if (name.substr(0, 2) == kResultPrefix) return kMsgConstantResultPrefix;
-  if (name.size() > kConstantNameCapacity) return kMsgConstantNameTooLong;
-  if (content.size() > kConstantContentCapacity) return kMsgConstantContentTooLong;
-  if (library.entries.size() >= kMaxConstants) return kMsgConstantLibraryFull;
+std::optional<std::u16string> InvalidConstantNameMessage(std::u16string_view name) {
+  std::u16string message(kMsgConstantInvalidName);
+  if (name.empty()) return message;
+  if (kBadFirst.find(name.front()) != std::u16string_view::npos)
+    return message + u"（不能以“" + name.front() + u"”开头）";
+  const auto bracket = name.find_first_of(kBrackets);
+  if (bracket != std::u16string_view::npos) return message + u"（不能包含括号“" + name[bracket] + u"”）";
   return std::nullopt;
 }
 
-std::optional<std::u16string_view> AdmitConstant(PairStore& library, std::u16string_view name,
-                                                 std::u16string_view content) {
+std::u16string TidyConstantText(std::u16string_view text) {
+  return std::u16string(TrimBlanks(NormaliseInputForms(text)));
+}
+
+std::optional<std::u16string> CheckNewConstant(const PairStore& library, std::u16string_view name,
+                                               std::u16string_view content) {
+  const std::u16string n = TidyConstantText(name), c = TidyConstantText(content);
+  if (n.empty() || c.empty()) return std::u16string(kMsgConstantEmpty);
+  if (FindConstant(library, n) != 0) return std::u16string(kMsgConstantDuplicate);
+  if (auto invalid = InvalidConstantNameMessage(n)) return invalid;
+  if (n.starts_with(kResultPrefix)) return std::u16string(kMsgConstantResultPrefix);
+  if (IsBuiltinFunctionName(n)) return std::u16string(kMsgConstantBuiltinName);
+  if (c.find_first_of(u"\r\n") != std::u16string::npos) return std::u16string(kMsgConstantLineBreak);
+  if (n.size() > kConstantNameCapacity) return std::u16string(kMsgConstantNameTooLong);
+  if (c.size() > kConstantContentCapacity) return std::u16string(kMsgConstantContentTooLong);
+  if (library.entries.size() >= kMaxConstants) return std::u16string(kMsgConstantLibraryFull);
+  return std::nullopt;
+}
+
+std::optional<std::u16string> AdmitConstant(PairStore& library, std::u16string_view name,
+                                            std::u16string_view content) {
   if (auto refused = CheckNewConstant(library, name, content)) return refused;
-  AddConstant(library, name, content);
+  AddConstant(library, TidyConstantText(name), TidyConstantText(content));
   SortConstants(library);
   return std::nullopt;
 }
@@ -125,8 +140,11 @@ PairStore ParseConstants(std::string_view text) {
     const std::size_t o = text.find("|O|", pos + 3);
     const std::size_t s = text.find("::", pos + 3);
     if (s == npos) break;
-    library.entries.push_back({UnscrambleRange(text, pos + 3, s, kConstantNameCapacity),
-                               UnscrambleRange(text, s + 2, o == npos ? text.size() : o, kConstantContentCapacity)});
+    // Names and contents typed with a stray blank or line break at an end,
+    // before the admission trimmed them, are read without it.
+    const std::u16string name = UnscrambleRange(text, pos + 3, s, kConstantNameCapacity);
+    const std::u16string content = UnscrambleRange(text, s + 2, o == npos ? text.size() : o, kConstantContentCapacity);
+    library.entries.push_back({std::u16string(TrimBlanks(name)), std::u16string(TrimBlanks(content))});
     pos = o == npos ? text.size() : o;
   }
   return library;

@@ -24,6 +24,8 @@ inline constexpr std::u16string_view kMsgConstantDuplicate =
     u"新的常数名称不能与常数库中原有常数相同，请修改新的常数名称以继续！";
 inline constexpr std::u16string_view kMsgConstantInvalidName = u"新的常数名称不合法，请修改新的常数名称以继续！";
 inline constexpr std::u16string_view kMsgConstantResultPrefix = u"新的常数名称不能以结果作为开始的字符串！";
+inline constexpr std::u16string_view kMsgConstantBuiltinName = u"新的常数名称不能与内置函数同名！";
+inline constexpr std::u16string_view kMsgConstantLineBreak = u"常数内容不能包含换行！";
 inline constexpr std::u16string_view kMsgConstantNameTooLong = u"新的常数名称不能超过32个字符！";
 inline constexpr std::u16string_view kMsgConstantContentTooLong = u"新的常数内容不能超过16384个字符！";
 inline constexpr std::u16string_view kMsgConstantLibraryFull = u"常数库最多支持4096个常数！";
@@ -49,22 +51,35 @@ void SortConstants(PairStore& library);
 // False for an empty name, a name starting with a digit, A-F, a-f, O, H, o,
 // h, comma, space, minus, full stop, π, ε or τ, or a name holding a bracket.
 bool IsValidConstantName(std::u16string_view name);
+// The refusal of an invalid name with its reason: kMsgConstantInvalidName
+// followed by "（不能以“a”开头）" or "（不能包含括号“(”）"; nothing for a valid
+// name.
+std::optional<std::u16string> InvalidConstantNameMessage(std::u16string_view name);
 
-// The admission checks for a new constant, in order: empty name, empty
-// content, name already present, invalid name, name starting with 结果, name
-// over 32 characters, content over 16384 characters, library full. Gives
-// the message of the first failing check, or nothing when it may be added.
-std::optional<std::u16string_view> CheckNewConstant(const PairStore& library, std::u16string_view name,
-                                                     std::u16string_view content);
-// Runs the checks and, when they pass, adds and sorts (the caller saves).
-std::optional<std::u16string_view> AdmitConstant(PairStore& library, std::u16string_view name,
-                                                 std::u16string_view content);
+// A name or content as the library keeps it: input forms folded as the
+// calculate flow reads them (full-width letters and digits, …) and no
+// spaces, tabs or line breaks at either end.
+std::u16string TidyConstantText(std::u16string_view text);
+
+// The admission checks for a new constant, made on its tidied name and
+// content, in order: empty name or content, name already present, invalid
+// name, name starting with 结果, name of a built-in function, line break in
+// the content, name over 32 characters, content over 16384 characters,
+// library full. Gives the message of the first failing check, or nothing
+// when it may be added.
+std::optional<std::u16string> CheckNewConstant(const PairStore& library, std::u16string_view name,
+                                               std::u16string_view content);
+// Runs the checks and, when they pass, adds the tidied constant and sorts
+// (the caller saves).
+std::optional<std::u16string> AdmitConstant(PairStore& library, std::u16string_view name,
+                                            std::u16string_view content);
 
 ConstantList ConstantsInOrder(const PairStore& library);
 
 std::string SerializeConstants(const PairStore& library);
 // Never fails. A file naming another store gives an empty library under this
-// store's own name; more than 4096 constants keep the first 4096.
+// store's own name; more than 4096 constants keep the first 4096. Names and
+// contents are read without spaces, tabs or line breaks at either end.
 PairStore ParseConstants(std::string_view text);
 SaveResult SaveConstants(const PairStore& library, const std::filesystem::path& path);
 PairStore LoadConstants(const std::filesystem::path& path);

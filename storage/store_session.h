@@ -19,7 +19,7 @@ namespace zuvo {
 // Outcome of a request to add a constant: a refusal message (nothing saved),
 // or the result of saving the grown library.
 struct AddConstantResult {
-  std::optional<std::u16string_view> refusal;
+  std::optional<std::u16string> refusal;
   SaveResult save;
 };
 

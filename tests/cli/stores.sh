@@ -25,7 +25,7 @@ status=0
 printf 'r\t5\nab\t1+1\nmsg\ta\\tb\\\\c\n' | "$calc" --import-constants - 2>"$home/err" >/dev/null || status=$?
 [[ $status -eq 1 ]] || fail "import with a refused constant exited $status"
 # Each message names zuvo-calc, the import, the line and the name.
-grep -qx 'zuvo-calc: import: line 2: ab: 新的常数名称不合法，请修改新的常数名称以继续！' "$home/err" ||
+grep -qx 'zuvo-calc: import: line 2: ab: 新的常数名称不合法，请修改新的常数名称以继续！（不能以“a”开头）' "$home/err" ||
   fail "import did not report the refused name: $(cat "$home/err")"
 [[ $(grep -vc '^zuvo-calc: import: ' "$home/err") -eq 0 ]] || fail "an import message without its prefix: $(cat "$home/err")"
 status=0

@@ -70,6 +70,43 @@ TEST(SubstituteName, EveryOccurrenceGetsTheValueOfTheContent) {
   ClearErrors();
 }
 
+// A constant never takes a character of a built-in function name written in
+// the text, nor the variable of a formula call that binds its name.
+TEST(SubstituteName, LeavesFunctionNamesAndBoundVariablesAlone) {
+  struct Case {
+    const char* text;
+    const char* name;
+    const char* content;
+    const char* expected;
+  } cases[] = {
+      {"正弦(π/6)", "弦", "5", "正弦(π/6)"},
+      {"弦+正弦(1)+弦", "弦", "5", "5+正弦(1)+5"},
+      {"正*正弦", "正", "5", "5*正弦"},
+      {"正弦值*2", "正弦值", "5", "正弦值*2"},
+      {"累加(x^2,x,1,3)+x", "x", "5", "累加(x^2,x,1,3)+5"},
+      {"累加(x*k,x,1,k)", "k", "2", "累加(x*2,x,1,2)"},
+      {"累加(累加(x*y,y,1,2),x,1,3)*y", "y", "5", "累加(累加(x*y,y,1,2),x,1,3)*5"},
+      {"累加(累加(x*y,y,1,2),x,1,3)*y", "x", "5", "累加(累加(x*y,y,1,2),x,1,3)*y"},
+      {"多维积分(x*y,x,0,1,y,0,1,y)", "y", "2", "多维积分(x*y,x,0,1,y,0,1,y)"},
+      {"多维函数值(x*y,x,1,y,2)+x", "x", "5", "多维函数值(x*y,x,1,y,2)+5"},
+      // The precision of 积分 is no variable.
+      {"积分(x,x,0,1,k)", "k", "2", "积分(x,x,0,1,2)"},
+      // Unclosed: the call runs to the end of the line.
+      {"累加(x,x,1,x", "x", "5", "累加(x,x,1,x"},
+      // Stretches after a replaced occurrence move with the text.
+      {"k+k+k正弦", "k", "12345", "12345+12345+12345正弦"},
+      {"累加(x*k,x,1,k)+k+正弦(k)+k弦", "k", "12345",
+       "累加(x*12345,x,1,12345)+12345+正弦(12345)+12345弦"},
+  };
+  for (const Case& c : cases) {
+    ClearErrors();
+    std::u16string text = U(c.text);
+    SubstituteName(text, U(c.name), U(c.content), Ctx(0));
+    EXPECT_EQ(S(text), c.expected) << c.text << " / " << c.name;
+  }
+  ClearErrors();
+}
+
 TEST(SplitLines, LineFeedsCarriageReturnsAndTheFinalBreak) {
   struct Case {
     std::u16string text;
@@ -158,6 +195,12 @@ TEST(CalculateAll, ConstantsAreSubstitutedInOrder) {
   EXPECT_EQ(Listing("π*半径^2\n2*x\nx1\n(x)x", o),
             (Lines{"算式1正确，计算结果为：12.5663706144", "算式2正确，计算结果为：6", "算式3错误，错误如下：",
                    "错误1为:运算符x不存在。", "算式4正确，计算结果为：9"}));
+  // Names and contents are read with their input forms folded and without
+  // surrounding blanks, as lines are.
+  CalculateOptions typed;
+  typed.constants = {{u" ｒ\t", u"２\n"}, {u"s", u"\r\n3 "}};
+  EXPECT_EQ(Listing("r*10+s\nｒ", typed),
+            (Lines{"算式1正确，计算结果为：23", "算式2正确，计算结果为：2"}));
   // Earlier results are substituted before the constants.
   CalculateOptions both = Inherit();
   both.constants = {{u"y", u"结果0"}};

@@ -141,8 +141,51 @@ TEST_F(OperatorsTest, RemainderIsExact) {
   });
 }
 
-TEST_F(OperatorsTest, LeftoverOperatorsAndEmptyText) {
-  ExpectClean({{"5+", "5"}, {"5*", "5"}, {"5^", "5"}, {"", ""}, {"   ", ""}});
+TEST_F(OperatorsTest, EmptyTextIsTheEmptyValue) { ExpectClean({{"", ""}, {"   ", ""}}); }
+
+// A two-operand sign with nothing on one side fails the text with one
+// message naming it; when two signs meet, the later one is named.
+TEST_F(OperatorsTest, TwoOperandSignWithoutOperand) {
+  struct Fault {
+    const char* text;
+    const char* sign;
+  } cases[] = {
+      {"5+", "+"},    {"5*", "*"},    {"5^", "^"},     {"2* ", "*"},   {"2·", "·"},
+      {"2**3", "*"},  {"^2", "^"},    {"%5", "%"},     {"*2", "*"},    {"/2", "/"},
+      {"÷2", "÷"},    {"×2", "×"},    {"2+*3", "*"},   {"2×÷3", "÷"},  {"2-/3", "/"},
+      {"2^%3", "%"},  {"√*3", "*"},   {"1+2*", "*"},   {"2 * * 3", "*"},
+  };
+  for (const Fault& c : cases) {
+    ClearErrors();
+    EXPECT_EQ(Result(c.text), "0") << c.text;
+    EXPECT_EQ(Messages(), Lines{std::string("运算符") + c.sign + "缺少运算对象，无法计算！"}) << c.text;
+  }
+}
+
+// After another message, neither a bare two-operand sign nor a bare postfix
+// sign adds one of its own.
+TEST_F(OperatorsTest, OneFaultOneMessage) {
+  struct Fault {
+    const char* text;
+    Lines messages;
+  } cases[] = {
+      {"2x+", {"运算符x不存在。"}},
+      {"2x-", {"运算符x不存在。"}},
+      {"2x**3", {"运算符x不存在。"}},
+      {"2x+!", {"运算符x不存在。"}},
+      {"1+²", {"运算符²前面没有运算对象，无法计算！"}},
+      {"2*!", {"运算符!前面没有运算对象，无法计算！"}},
+  };
+  for (const Fault& c : cases) {
+    ClearErrors();
+    (void)Result(c.text);
+    EXPECT_EQ(Messages(), c.messages) << c.text;
+  }
+  ClearErrors();
+  AddError(u"earlier");
+  (void)EvaluateOperators(U("!"), Ctx());
+  (void)EvaluateOperators(U("3*"), Ctx());
+  EXPECT_EQ(Messages(), Lines{"earlier"});
 }
 
 TEST_F(OperatorsTest, FaultsAndTheirMessages) {
@@ -163,7 +206,7 @@ TEST_F(OperatorsTest, FaultsAndTheirMessages) {
       {"1+<", "0", {"向量括号<>没有对应！"}},
       {"!", "", {"运算符!前面没有运算对象，无法计算！"}},
       {"%", "", {"运算符%前面没有运算对象，无法计算！"}},
-      {"1+²", "1", {"运算符²前面没有运算对象，无法计算！"}},
+      {"1+²", "0", {"运算符²前面没有运算对象，无法计算！"}},
       {"5/0", "", {"除数不能为0，不然无法计算。"}},
       {"1+5/0", "1", {"除数不能为0，不然无法计算。"}},
       {"√-4", "0", {"开平方符号不能求取小于0的开平方数字，-4.0000000000小于0，故无法计算！"}},

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/help_catalogue.h"
 #include "tests/engine/engine_test_support.h"
@@ -92,6 +93,35 @@ TEST(Registry, FormulaPrefilterSeesEveryFormulaName) {
     }
   }
   EXPECT_FALSE(MayHoldFormulaCall(u"正弦(1)+行列式([1 2,3 4])*平均值(1,2)"));
+}
+
+// The variables each formula function binds, as its arguments place them.
+TEST(Registry, BoundVariablesOfEachFormulaForm) {
+  struct Case {
+    const char16_t* name;
+    std::vector<std::u16string> args;
+    std::vector<std::u16string_view> variables;
+  } cases[] = {
+      {u"累加", {u"x^2", u"x", u"1", u"3"}, {u"x"}},
+      {u"积分", {u"x", u"x", u"0", u"1", u"k"}, {u"x"}},
+      {u"导数", {u"x", u"t", u"0", u"1"}, {u"t"}},
+      {u"函数值", {u"x", u"x", u"1"}, {u"x"}},
+      {u"函数差值", {u"x", u"x", u"1", u"2"}, {u"x"}},
+      {u"多维累加", {u"x*y", u"x", u"1", u"2", u"y", u"1", u"2"}, {u"x", u"y"}},
+      {u"多维积分", {u"x*y", u"x", u"0", u"1", u"y", u"0", u"1", u"k"}, {u"x", u"y"}},
+      {u"多维函数值", {u"x*y", u"x", u"1", u"y", u"2"}, {u"x", u"y"}},
+      {u"多维函数差值", {u"x*y", u"x", u"1", u"2", u"y", u"1", u"2"}, {u"x", u"y"}},
+      // Short argument lists give what they hold; the last argument of
+      // 多维积分 is always its precision.
+      {u"累加", {u"x"}, {}},
+      {u"多维积分", {u"x", u"k"}, {}},
+      {u"正弦", {u"x", u"x"}, {}},
+  };
+  for (const Case& c : cases) {
+    const BuiltinFunction* f = FindFunction(c.name);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(BoundVariables(*f, c.args), c.variables) << S(c.name);
+  }
 }
 
 }  // namespace

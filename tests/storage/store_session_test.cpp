@@ -81,7 +81,8 @@ TEST(StoreSessionTest, ConstantLibraryLifeCycle) {
     EXPECT_EQ(LoadConstants(folder.ConstantsPath()), NewConstantLibrary());
     EXPECT_EQ(session.AddNewConstant(u"x", u"1").refusal, std::nullopt);
     EXPECT_EQ(session.AddNewConstant(u"xy", u"2").refusal, std::nullopt);
-    EXPECT_EQ(session.AddNewConstant(u"1x", u"2").refusal, kMsgConstantInvalidName);
+    EXPECT_EQ(session.AddNewConstant(u"1x", u"2").refusal, std::u16string(kMsgConstantInvalidName) + u"（不能以“1”开头）");
+    EXPECT_EQ(session.AddNewConstant(u"正弦", u"2").refusal, kMsgConstantBuiltinName);
     EXPECT_EQ(session.ActiveConstants(), (ConstantList{{u"xy", u"2"}, {u"x", u"1"}}));
     EXPECT_EQ(LoadConstants(folder.ConstantsPath()), session.constants());
     session.SetConstantContent(u"x", u"3");

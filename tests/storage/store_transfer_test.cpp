@@ -51,11 +51,24 @@ TEST(StoreTransferTest, ExportImportRoundTripsTheLibrary) {
   std::ostringstream out, err;
   ASSERT_EQ(ExportConstants(from, out, err), kTransferOk);
   EXPECT_EQ(out.str(), "多行\t1\\n+2\\t\\\\\nxy\t<1 2>\ng\t9.8\n");  // library order: sorted
+  // A content with a line break inside is exported, but not admitted back.
   std::istringstream in(out.str());
-  ASSERT_EQ(ImportConstants(to, in, err), kTransferOk);
-  EXPECT_EQ(err.str(), "");
+  ASSERT_EQ(ImportConstants(to, in, err), kTransferRefused);
+  EXPECT_EQ(err.str(), "import: line 1: 多行: 常数内容不能包含换行！\n");
+  DeleteConstant(library, u"多行");
   SortConstants(library);
   EXPECT_EQ(LoadConstants(to.ConstantsPath()), library);
+  // Without it, the library comes back whole.
+  SetConstantContent(library, u"xy", u"1\t+2\\");
+  ASSERT_TRUE(SaveConstants(library, from.ConstantsPath()));
+  std::ostringstream again, err2;
+  ASSERT_EQ(ExportConstants(from, again, err2), kTransferOk);
+  const TempFolder c;
+  const StoreFolder fresh{c.path()};
+  std::istringstream in2(again.str());
+  ASSERT_EQ(ImportConstants(fresh, in2, err2), kTransferOk);
+  EXPECT_EQ(err2.str(), "");
+  EXPECT_EQ(LoadConstants(fresh.ConstantsPath()), library);
 }
 
 TEST(StoreTransferTest, ImportReportsRefusalsAndSavesTheRest) {
@@ -73,18 +86,23 @@ TEST(StoreTransferTest, ImportReportsRefusalsAndSavesTheRest) {
       "结果1\t4\n"
       "b\t\n"
       "x\t5\n"
-      "zz\t6");
+      "zz\t6\n"
+      " w \t7\\n\n"
+      "m\t1\\n2\n"
+      "正弦\t1");
   std::ostringstream err;
   EXPECT_EQ(ImportConstants(folder, in, err), kTransferRefused);
   EXPECT_EQ(err.str(),
             "import: line 3: g: 新的常数名称不能与常数库中原有常数相同，请修改新的常数名称以继续！\n"
-            "import: line 4: 1x: 新的常数名称不合法，请修改新的常数名称以继续！\n"
+            "import: line 4: 1x: 新的常数名称不合法，请修改新的常数名称以继续！（不能以“1”开头）\n"
             "import: line 5: no TAB between name and content\n"
             "import: line 6: 结果1: 新的常数名称不能以结果作为开始的字符串！\n"
             "import: line 7: b: 新的常数名称和常数内容不能为空！\n"
-            "import: line 8: x: 新的常数名称不能与常数库中原有常数相同，请修改新的常数名称以继续！\n");
+            "import: line 8: x: 新的常数名称不能与常数库中原有常数相同，请修改新的常数名称以继续！\n"
+            "import: line 11: m: 常数内容不能包含换行！\n"
+            "import: line 12: 正弦: 新的常数名称不能与内置函数同名！\n");
   EXPECT_EQ(ConstantsInOrder(LoadConstants(folder.ConstantsPath())),
-            (ConstantList{{u"zz", u"6"}, {u"x", u"1"}, {u"g", u"9.8"}}));
+            (ConstantList{{u"zz", u"6"}, {u"x", u"1"}, {u"w", u"7"}, {u"g", u"9.8"}}));
 }
 
 TEST(StoreTransferTest, ImportFailsCleanlyOnAMissingFile) {

@@ -39,7 +39,9 @@ void TypeNewConstant(UiCase& c, const QString& name, const QString& content) {
   TForm6* form = c.app().Form6();
   TypeText(form->Edit1, name);
   form->Memo1->setFocus();
-  TypeText(form->Memo1, content);
+  // Return in the content confirms, so a content with line breaks arrives as
+  // pasted text.
+  form->Memo1->insertPlainText(content);
   Click(form->Button1);
 }
 
@@ -189,9 +191,13 @@ class ConstantWindowsTest : public QObject {
     QTest::newRow("empty content") << QStringLiteral("k") << QStringLiteral("") << QStringLiteral("新的常数名称和常数内容不能为空！");
     QTest::newRow("taken") << QStringLiteral("xy") << QStringLiteral("1")
                            << QStringLiteral("新的常数名称不能与常数库中原有常数相同，请修改新的常数名称以继续！");
-    QTest::newRow("hex letter") << QStringLiteral("e1") << QStringLiteral("1") << QStringLiteral("新的常数名称不合法，请修改新的常数名称以继续！");
-    QTest::newRow("bracket") << QStringLiteral("k(") << QStringLiteral("1") << QStringLiteral("新的常数名称不合法，请修改新的常数名称以继续！");
+    QTest::newRow("hex letter") << QStringLiteral("e1") << QStringLiteral("1")
+                                << QStringLiteral("新的常数名称不合法，请修改新的常数名称以继续！（不能以“e”开头）");
+    QTest::newRow("bracket") << QStringLiteral("k(") << QStringLiteral("1")
+                             << QStringLiteral("新的常数名称不合法，请修改新的常数名称以继续！（不能包含括号“(”）");
     QTest::newRow("result prefix") << QStringLiteral("结果1") << QStringLiteral("1") << QStringLiteral("新的常数名称不能以结果作为开始的字符串！");
+    QTest::newRow("built-in name") << QStringLiteral("正弦") << QStringLiteral("3") << QStringLiteral("新的常数名称不能与内置函数同名！");
+    QTest::newRow("line break") << QStringLiteral("k") << QStringLiteral("1\n+2") << QStringLiteral("常数内容不能包含换行！");
   }
   void RefusedNewConstants() {
     QFETCH(QString, name);
@@ -221,6 +227,17 @@ class ConstantWindowsTest : public QObject {
     QCOMPARE(library->Memo1->toPlainText(), kChooseHint);
     QVERIFY(library->Memo1->isReadOnly());
     QCOMPARE(zuvo::LoadConstants(c.ConstantsPath()).Count(), std::size_t{3});
+  }
+
+  // A content pasted with a line break at its end is kept without it.
+  void BlanksAroundTheNewConstantAreTrimmed() {
+    UiCase c;
+    TForm5* library = OpenLibrary(c, {});
+    TypeNewConstant(c, QStringLiteral(" 半径 "), QStringLiteral("2.5\n"));
+    QVERIFY(c.messages.isEmpty());
+    QCOMPARE(Rows(library->ListBox1), QStringList{QStringLiteral("半径")});
+    const zuvo::PairStore stored = zuvo::LoadConstants(c.ConstantsPath());
+    QCOMPARE(stored.entries, (std::vector<zuvo::StoreEntry>{{u"半径", u"2.5"}}));
   }
 
   void FirstConstantReplacesTheEmptyRow() {

@@ -18,6 +18,9 @@ struct CalculateOptions {
   int decimals = 10;       // 0..20
   bool automatic = false;  // automatic decimals: exact digits, up to kAutomaticDecimals places
   bool inherit = false;    // 结果n names the result of line n + 1
+  // Each line's listing also shows its steps: after the result row, or for a
+  // failed line between its head and its messages, one "  = …" line each.
+  bool steps = false;
   // Constants (name, content) substituted in this order; empty when the
   // constant library is off.
   std::vector<std::pair<std::u16string, std::u16string>> constants;

@@ -44,6 +44,31 @@ class ExpressionReader {
                               EvalContext& context) const = 0;
 };
 
+// The steps of one line as the evaluator carries it: the text after each
+// substitution and after each group or call written back. Each text is kept
+// whole up to a bound (longer ones keep their two ends), and at most
+// kMaxSteps steps; the rest are only counted.
+class StepTrace {
+ public:
+  static constexpr std::size_t kMaxSteps = 200;
+  // Characters kept of each end of a longer text: enough for its shown form
+  // to be cut to 200 characters later.
+  static constexpr std::size_t kKeptEnd = 2000;
+
+  // Adds a step unless it repeats the last one.
+  void Record(std::u16string_view text);
+  void Clear() {
+    steps_.clear();
+    omitted_ = 0;
+  }
+  const std::vector<std::u16string>& Steps() const { return steps_; }
+  std::size_t Omitted() const { return omitted_; }
+
+ private:
+  std::vector<std::u16string> steps_;
+  std::size_t omitted_ = 0;
+};
+
 class EvalContext {
  public:
   explicit EvalContext(int decimals = 10) : decimals_(decimals) {}
@@ -83,6 +108,17 @@ class EvalContext {
   void Enter() { ++depth_; }
   void Leave() { --depth_; }
 
+  // ---- Steps of the line being evaluated ----------------------------------
+  // The trace the line's own evaluation records into (nullptr: none, the
+  // usual case, which costs one test per write-back).
+  void SetTrace(StepTrace* trace) { trace_ = trace; }
+  StepTrace* Trace() const { return trace_; }
+  // Records the text as a step when a trace is on and the text is the line's
+  // own, not that of an evaluation nested in it (an argument, a sample).
+  void RecordStep(std::u16string_view text) {
+    if (trace_ != nullptr && depth_ <= 1) trace_->Record(text);
+  }
+
   // ---- The engine's reading services ---------------------------------------
   void SetReader(const ExpressionReader* reader) { reader_ = reader; }
   const ExpressionReader& Reader() const { return *reader_; }
@@ -95,6 +131,7 @@ class EvalContext {
   std::int64_t budget_ = -1;
   int depth_ = 0;
   const ExpressionReader* reader_ = nullptr;
+  StepTrace* trace_ = nullptr;
 };
 
 // Keeps one level of nesting for the lifetime of the guard.

@@ -76,6 +76,8 @@ void OptionCommand(std::u16string_view name, std::u16string_view value, Calculat
   } else if (SameAscii(name, u"inherit")) {
     Switch(value, u"inherit", u"继承结果", options.inherit, out);
     if (out.options_changed && options.inherit) out.output += u"（结果0 是算式1 的结果）";
+  } else if (SameAscii(name, u"steps")) {
+    Switch(value, u"steps", u"显示计算过程", options.steps, out);
   } else {
     out.problem = u"没有 :" + std::u16string(name) + u" 这个命令；help 列出可以输入的内容";
   }

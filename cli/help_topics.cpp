@@ -90,6 +90,7 @@ std::u16string HelpOverview(const CalculateOptions& o) {
          u":decimals 0..20      小数位数（现在是 " + DecimalText(o.decimals) + u"）\n"
          u":auto on|off         自动小数位数（现在是 " + on_off(o.automatic) + u"）\n"
          u":inherit on|off      用 结果0、结果1…… 代表前面各行的结果（现在是 " + on_off(o.inherit) + u"）\n"
+         u":steps on|off        每行结果后面列出计算过程（现在是 " + on_off(o.steps) + u"）\n"
          u"exit、quit 或 Ctrl-D 退出";
 }
 

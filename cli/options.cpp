@@ -80,6 +80,8 @@ bool ParseCommandLine(int argc, char** argv, CliRequest& r, std::string& problem
       r.automatic = true;
     } else if (a == "--inherit") {
       r.inherit = true;
+    } else if (a == "--steps") {
+      r.steps = true;
     } else if (a == "--constant") {
       const char* v = value("NAME=CONTENT");
       if (!v) return false;
@@ -143,6 +145,7 @@ bool ResolveOptions(const CliRequest& r, CalculateOptions& options, std::string&
   if (r.decimals) options.decimals = *r.decimals;
   if (r.automatic) options.automatic = true;
   if (r.inherit) options.inherit = true;
+  if (r.steps) options.steps = true;
   if (r.seed) SeedRandom(*r.seed);
   if (!r.constants.empty()) {
     PairStore library = NewConstantLibrary();

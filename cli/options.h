@@ -11,7 +11,7 @@
 namespace zuvo {
 
 inline constexpr const char* kUsage =
-    "usage: zuvo-calc [--radix 2|8|10|16] [--decimals 0..20] [--auto] [--inherit]\n"
+    "usage: zuvo-calc [--radix 2|8|10|16] [--decimals 0..20] [--auto] [--inherit] [--steps]\n"
     "                 [--constant NAME=CONTENT]... [--seed N] [--stored] [--library] [EXPR...]\n"
     "       zuvo-calc --export-constants | --import-constants FILE|- | --export-history\n"
     "       zuvo-calc -h|--help [NAME] | --version\n"
@@ -23,6 +23,8 @@ inline constexpr const char* kUsage =
     "  --decimals D     decimal places 0..20 (default 10)\n"
     "  --auto           automatic decimals (25 places, exact digits)\n"
     "  --inherit        结果0, 结果1, ... name the results of earlier lines\n"
+    "  --steps          after each line, its steps: the text after each group or call\n"
+    "                   is worked out, one \"  = …\" line each\n"
     "  --constant N=C   define a constant N with the expression C (repeatable)\n"
     "  --seed N         make the random numbers repeatable\n"
     "  --stored         take settings (and, when enabled, constants) from the stored settings\n"
@@ -39,6 +41,7 @@ struct CliRequest {
   std::optional<int> decimals;
   bool automatic = false;
   bool inherit = false;
+  bool steps = false;
   std::vector<std::pair<std::string, std::string>> constants;
   std::optional<unsigned long long> seed;
   bool stored = false;

@@ -5,6 +5,7 @@
 #include "engine/engine_reader.h"
 #include "engine/evaluator.h"
 #include "engine/formatting.h"
+#include "engine/steps.h"
 #include "engine/formula_scopes.h"
 #include "engine/function_table.h"
 #include "engine/unknown_names.h"
@@ -171,15 +172,33 @@ std::vector<std::u16string> Calculation::Line(std::u16string_view line) {
   EvalContext& context = context_;
   const std::u16string k = DecimalText(static_cast<long long>(++line_number_));
   context.ClearErrors();
+  trace_.Clear();
+  StepTrace* const trace = options_.steps ? &trace_ : nullptr;
   const std::u16string typed = NormaliseInputForms(line);
   std::u16string work(WithoutEquals(typed));
+  // A substitution that changed the text is a step; the text as typed is not.
+  std::u16string last_step;
+  if (trace != nullptr) last_step = work;
+  const auto record_substitution = [&] {
+    if (trace == nullptr || work == last_step) return;
+    trace->Record(work);
+    last_step = work;
+  };
   Value result;
   if (!options_.inherit || SubstituteResults(work, results_, context)) {
-    for (const auto& [name, content] : options_.constants) SubstituteName(work, name, content, context);
+    record_substitution();
+    for (const auto& [name, content] : options_.constants) {
+      SubstituteName(work, name, content, context);
+      record_substitution();
+    }
     // Unknown names are reported all at once, and the line goes no further.
     const std::vector<UnknownName> unknown = FindUnknownNames(work);
     for (const UnknownName& u : unknown) context.AddError(UnknownNameMessage(u));
-    if (unknown.empty()) result = Evaluate(work, context);
+    if (unknown.empty()) {
+      context.SetTrace(trace);
+      result = Evaluate(work, context);
+      context.SetTrace(nullptr);
+    }
   }
   if (context.StopRequested()) {
     stopped_ = true;
@@ -190,14 +209,22 @@ std::vector<std::u16string> Calculation::Line(std::u16string_view line) {
   // inheritance on during a session still finds the earlier lines.
   results_.push_back({result, context.ErrorCount() > 0});
   std::vector<std::u16string> listing;
+  std::vector<std::u16string> steps;
+  if (trace != nullptr) {
+    if (context.ErrorCount() == 0) trace->Record(ValueToExpressionText(result));
+    steps = StepLines(trace_, options_.radix, options_.automatic, context.Decimals());
+  }
   if (context.ErrorCount() > 0) {
     all_correct_ = false;
     listing.push_back(u"算式" + k + u"错误，错误如下：");
+    // The steps show how far the line got before it failed.
+    for (std::u16string& s : steps) listing.push_back(std::move(s));
     const auto& errors = context.Errors();
     for (std::size_t j = 0; j < errors.size(); ++j)
       listing.push_back(u"错误" + DecimalText(static_cast<long long>(j + 1)) + u"为:" + errors[j]);
   } else {
     listing.push_back(u"算式" + k + u"正确，计算结果为：" + text);
+    for (std::u16string& s : steps) listing.push_back(std::move(s));
   }
   context.ClearErrors();
   return listing;

@@ -68,6 +68,7 @@ class Calculation {
  private:
   CalculateOptions options_;
   EvalContext context_;
+  StepTrace trace_;
   // The result of every line so far, kept whether or not it is inherited.
   std::vector<LineResult> results_;
   std::size_t line_number_ = 0;

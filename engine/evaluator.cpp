@@ -118,6 +118,7 @@ Value Evaluate(std::u16string_view text, EvalContext& context) {
       const StageOutcome stage = formulas ? RunFormulaStage(work, pairs, i, context) : StageOutcome::kNone;
       if (stage == StageOutcome::kEndEvaluation) return Value::Empty();
       if (stage == StageOutcome::kReplaced) {
+        context.RecordStep(work);
         literal.resize(literal.size() - (before - pairs.size()));
         continue;
       }
@@ -147,10 +148,12 @@ Value Evaluate(std::u16string_view text, EvalContext& context) {
       if (outcome == CallOutcome::kEndEvaluation) return Value::Empty();
       if (outcome == CallOutcome::kRejected) result = Value::Zero();
       ReplaceWithValue(work, pairs, last.open - f->name.size(), last.close, result);
+      context.RecordStep(work);
     } else {
       if (!argument) return Value::Empty();
       const Value result = EvaluateOperators(*argument, context);
       ReplaceWithValue(work, pairs, last.open, last.close, result);
+      context.RecordStep(work);
     }
   }
 }

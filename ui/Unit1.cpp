@@ -240,6 +240,9 @@ void TForm1::Button1Click() {
     return;
   }
   zuvo::CalculateOptions options = CurrentOptions();
+  // Steps are always recorded, so that the result window's toggle shows them
+  // without calculating again.
+  options.steps = true;
 
   app_.Form2()->Memo1->clear();
   stop_ = std::make_shared<std::atomic<bool>>(false);
@@ -274,7 +277,7 @@ void TForm1::CalculationDone() {
   for (const std::u16string& line : *listing_) lines << FromU16(line);
   listing_.reset();
   TForm2* results = app_.Form2();
-  results->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+  results->ShowListing(lines);
   // The row of the line being edited is chosen, so Ctrl+C copies its value.
   results->SelectRowOfLine(Memo1->CurrentLine());
   results->show();

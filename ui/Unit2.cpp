@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,7 +11,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QColor>
 #include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "ui/Unit1.h"
@@ -19,6 +23,8 @@
 namespace {
 
 const QString kValueMark = QStringLiteral("正确，计算结果为：");
+// Step rows start so; they belong to the row above them.
+const QString kStepMark = QStringLiteral("  = ");
 
 const QRegularExpression& RowPattern() {
   static const QRegularExpression pattern(QStringLiteral("^算式(\\d+)"));
@@ -51,11 +57,16 @@ TForm2::TForm2(CalculatorApp& app) : ZuvoWindow(app, QStringLiteral("计算结�
   setObjectName(QStringLiteral("Form2"));
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(7, 8, 345, 512);
+  Memo1->setGeometry(7, 8, 345, 484);
+  CheckBox1 = new QCheckBox(QStringLiteral("显示计算过程"), this);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox1->setGeometry(9, 497, 341, 26);
+  connect(CheckBox1, &QCheckBox::toggled, this, [this] { RenderListing(); });
   Button1 = new QPushButton(QStringLiteral("确认你的计算式结果"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(7, 528, 345, 64);
-  setTabOrder(Button1, Memo1);
+  setTabOrder(Button1, CheckBox1);
+  setTabOrder(CheckBox1, Memo1);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
   Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Memo1, &QWidget::customContextMenuRequested, this, &TForm2::ShowListingMenu);
@@ -73,6 +84,29 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::Button1Click() { hide(); }
+
+void TForm2::ShowListing(const QStringList& rows) {
+  listing_ = rows;
+  RenderListing();
+}
+
+void TForm2::RenderListing() {
+  const bool steps = CheckBox1->isChecked();
+  QTextCharFormat plain;
+  QTextCharFormat muted;
+  muted.setForeground(QColor(0x80, 0x80, 0x80));
+  Memo1->clear();
+  QTextCursor cursor(Memo1->document());
+  bool first = true;
+  for (const QString& row : listing_) {
+    const bool step = row.startsWith(kStepMark);
+    if (step && !steps) continue;
+    if (!first) cursor.insertBlock();
+    first = false;
+    cursor.insertText(row, step ? muted : plain);
+  }
+  chosen_row_ = -1;
+}
 
 void TForm2::PlaceOnShow() {
   const QWidget* main = app_.Form1();

@@ -1,14 +1,16 @@
 // The result window: the listing of the last calculation, read-only but
 // selectable and copyable. It opens beside the main window; choosing a row
 // 算式k puts the input's cursor on line k, and the value of a chosen row can
-// be copied alone.
+// be copied alone. A toggle shows each line's steps under its row.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "ui/window_base.h"
 
+class QCheckBox;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,7 +31,12 @@ class TForm2 : public ZuvoWindow {
   explicit TForm2(CalculatorApp& app);
 
   QPlainTextEdit* Memo1;
+  QCheckBox* CheckBox1;  // 显示计算过程
   QPushButton* Button1;
+
+  // Shows a listing whose step rows ("  = …") appear, indented and muted,
+  // only while the toggle is on; the toggle keeps its state for the session.
+  void ShowListing(const QStringList& rows);
 
   // Chooses (selects) the row 算式`line`, if the listing has it.
   void SelectRowOfLine(int line);
@@ -56,6 +63,10 @@ class TForm2 : public ZuvoWindow {
   // Selects the row and remembers it as chosen.
   void SelectRow(int block_number);
   void ShowListingMenu(const QPoint& at);
+  // Fills the box from the listing, with or without the step rows.
+  void RenderListing();
+
+  QStringList listing_;
 
   // The row chosen by a click or by the calculation, -1 once the user
   // selects by other means (keys, dragging, select all).

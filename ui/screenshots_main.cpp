@@ -5,6 +5,7 @@
 // (its partner marked) and the live result of that line, once as a value
 // and once as a message.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -91,6 +92,9 @@ int main(int argc, char** argv) {
   while (main_window->IsCalculating() && clock.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 50);
   QApplication::processEvents();
   ok &= Save(app.Form2(), out.filePath(QStringLiteral("Form2-results.png")));
+  app.Form2()->CheckBox1->setChecked(true);
+  ok &= Save(app.Form2(), out.filePath(QStringLiteral("Form2-results-steps.png")));
+  app.Form2()->CheckBox1->setChecked(false);
   ok &= Save(app.Form3(), out.filePath(QStringLiteral("Form3-settings.png")));
 
   app.stores().InputChanged(u"1+1");

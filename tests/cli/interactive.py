@@ -231,7 +231,7 @@ def commands(home):
         (":radix 7", "zuvo-calc: 进制只能是 2、8、10 或 16（现在是 16）"),
         (":decimals 30", "zuvo-calc: 小数位数只能是 0 到 20 的整数（现在是 10）"),
         (":auto maybe", "zuvo-calc: :auto 后面只能是 on 或 off（现在是 off）"),
-        (":steps on", "zuvo-calc: 没有 :steps 这个命令"),
+        (":steps maybe", "zuvo-calc: :steps 后面只能是 on 或 off（现在是 off）"),
     ]:
         shown = s.line(keys)
         check(part in shown, f"{keys!r} should show {part!r}:\n{shown!r}")

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QCheckBox>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -410,6 +411,36 @@ class MainWindowTest : public QObject {
     QTRY_COMPARE(c.app().stores().history().Count(), std::size_t{2});
     QTest::qWait(100);
     QCOMPARE(c.messages.size(), 1);
+  }
+
+  // The toggle 显示计算过程 puts each line's steps, muted, under its row, and
+  // keeps its state for the next calculation; a click on a step row still
+  // leads to its line.
+  void StepsToggleShowsTheStepsUnderEachRow() {
+    UiCase c;
+    TForm1* form = c.app().Form1();
+    TForm2* results = c.app().Form2();
+    QVERIFY(!results->CheckBox1->isChecked());
+    QCOMPARE(CalculateText(c.app(), QStringLiteral("2*(3+4)^2-√16\n1/0")),
+             QStringLiteral("算式1正确，计算结果为：94\n算式2错误，错误如下：\n错误1为:除数不能为0，不然无法计算。"));
+    Click(results->CheckBox1);
+    QCOMPARE(results->Memo1->toPlainText(),
+             QStringLiteral("算式1正确，计算结果为：94\n  = 2*7^2-√16\n  = 94\n算式2错误，错误如下：\n"
+                            "错误1为:除数不能为0，不然无法计算。"));
+    const QTextBlock step = results->Memo1->document()->findBlockByNumber(1);
+    const QColor muted = step.begin().fragment().charFormat().foreground().color();
+    const QColor plain =
+        results->Memo1->document()->firstBlock().begin().fragment().charFormat().foreground().color();
+    QVERIFY(muted != plain);
+    ClickListingRow(results, 2);
+    QCOMPARE(form->Memo1->CurrentLine(), 1);
+    QCOMPARE(results->Memo1->textCursor().selectedText(), QStringLiteral("算式1正确，计算结果为：94"));
+    // The toggle stays on for the next calculation.
+    results->hide();
+    QCOMPARE(CalculateText(c.app(), QStringLiteral("(1+2)*3")),
+             QStringLiteral("算式1正确，计算结果为：9\n  = 3*3\n  = 9"));
+    Click(results->CheckBox1);
+    QCOMPARE(results->Memo1->toPlainText(), QStringLiteral("算式1正确，计算结果为：9"));
   }
 };
 

@@ -1,5 +1,9 @@
 #include "ui/input_highlighter.h"
 
+#include <string>
+
+#include "engine/unknown_names.h"
+
 #include <QColor>
 #include <QSet>
 
@@ -96,7 +100,17 @@ int MatchingBracket(QStringView line, int pos) {
   return -1;
 }
 
-InputHighlighter::InputHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
+// The names the engine would refuse as unknown functions, as the user types.
+QList<QPair<int, int>> EngineUnknownNames(const QString& line) {
+  QList<QPair<int, int>> spans;
+  const std::u16string text(reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size()));
+  for (const zuvo::UnknownName& u : zuvo::FindUnknownNames(text))
+    spans.append({static_cast<int>(u.start), static_cast<int>(u.length)});
+  return spans;
+}
+
+InputHighlighter::InputHighlighter(QTextDocument* document)
+    : QSyntaxHighlighter(document), unknown_names_(EngineUnknownNames) {}
 
 QTextCharFormat InputHighlighter::FormatOf(InputTokenKind kind) {
   QTextCharFormat format;

@@ -43,7 +43,8 @@ class InputHighlighter : public QSyntaxHighlighter {
 
   static QTextCharFormat FormatOf(InputTokenKind kind);
 
-  // No finder is set by default: nothing is underlined.
+  // By default the engine's own finder marks the names it would refuse
+  // (sin(30), 正炫(1)); tests may set another.
   void SetUnknownNameFinder(UnknownNameFinder finder);
 
  protected:

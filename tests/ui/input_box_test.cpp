@@ -182,11 +182,23 @@ class InputBoxTest : public QObject {
     QCOMPARE(FormatAt(box, 1, 3).foreground().color(), number);
   }
 
+  // Names the engine would refuse as functions are underlined as they are
+  // typed; known names and literals are not.
+  void UnknownNamesAreUnderlinedAsTyped() {
+    UiCase c;
+    InputEditor* box = c.app().Form1()->Memo1;
+    box->setFocus();
+    TypeText(box, QStringLiteral("sin(30)+正弦(1)+正炫(1)+H1F"));
+    for (int i : {0, 1, 2, 14, 15}) QCOMPARE(FormatAt(box, 0, i).underlineStyle(), QTextCharFormat::WaveUnderline);
+    for (int i : {3, 8, 9, 10, 20, 21, 22}) QVERIFY(FormatAt(box, 0, i).underlineStyle() != QTextCharFormat::WaveUnderline);
+  }
+
   // The hook for names the calculator does not know underlines what it
   // finds, over the colour already there.
   void UnknownNameFinderUnderlines() {
     UiCase c;
     InputEditor* box = c.app().Form1()->Memo1;
+    box->highlighter()->SetUnknownNameFinder([](const QString&) { return QList<QPair<int, int>>(); });
     box->setPlainText(QStringLiteral("未知(2)"));
     QVERIFY(FormatAt(box, 0, 0).underlineStyle() != QTextCharFormat::WaveUnderline);
     box->highlighter()->SetUnknownNameFinder([](const QString& line) {

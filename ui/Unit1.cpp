@@ -20,6 +20,7 @@
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
 #include "ui/calculator_app.h"
+#include "ui/input_assist.h"
 #include "ui/input_editor.h"
 #include "ui/live_evaluator.h"
 
@@ -73,6 +74,8 @@ TForm1::TForm1(CalculatorApp& app) : ZuvoWindow(app, QStringLiteral("Zuvo计算�
   connect(&typing_pause_, &QTimer::timeout, this, &TForm1::FlushInputChange);
   connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm1::OnInputEdited);
   Memo1->installEventFilter(this);
+  // Floats over the window, above the controls made before it.
+  assist_ = new InputAssist(Memo1, this);
 
   Label2->setTextFormat(Qt::PlainText);
   SetLiveLabel(kLiveHint, "hint");

@@ -1,5 +1,6 @@
-// The main window: the input box with its line numbers and colours, the live
-// result of the line under the cursor, the calculate button and the way to
+// The main window: the input box with its line numbers and colours, its
+// completion popup and call hint, the live result of the line under the
+// cursor, the calculate button and the way to
 // the settings and the help. Its creation loads the stores and its close
 // writes them back.
 #pragma once
@@ -15,6 +16,7 @@
 #include "ui/live_result.h"
 #include "ui/window_base.h"
 
+class InputAssist;
 class LiveEvaluator;
 class QLabel;
 class QPushButton;
@@ -50,6 +52,9 @@ class TForm1 : public ZuvoWindow {
   // Puts the input's cursor on line `line` (from 1), as choosing 算式k in the
   // result window does.
   void GoToLine(int line);
+
+  // The completion popup and the call hint of the input box.
+  InputAssist* Assist() const { return assist_; }
 
   bool IsCalculating() const { return worker_ != nullptr; }
   // Asks a running calculation to stop and waits until its thread is done.
@@ -103,6 +108,7 @@ class TForm1 : public ZuvoWindow {
   // Set while the program itself replaces the input (start-up recall, going
   // back in history): such a text is no new history state.
   bool replacing_input_ = false;
+  InputAssist* assist_ = nullptr;
   QTimer live_pause_;
   LiveEvaluator* live_ = nullptr;
   int live_line_ = 0;

@@ -1,5 +1,6 @@
 #include "ui/input_editor.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -42,6 +43,7 @@ InputEditor::InputEditor(QWidget* parent) : QPlainTextEdit(parent) {
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &InputEditor::UpdateMarks);
   // A change of text can pair or unpair the bracket at an unmoved cursor.
   connect(this, &QPlainTextEdit::textChanged, this, &InputEditor::UpdateMarks);
+  connect(this, &QPlainTextEdit::textChanged, this, [this] { ++edits_; });
   UpdateGutterWidth();
   UpdateMarks();
 }
@@ -63,8 +65,23 @@ void InputEditor::GoToLine(int line) {
   ensureCursorVisible();
 }
 
+namespace {
+
+// Whether a key press types characters: printable text without Ctrl or Alt
+// (AltGr, which types characters on some layouts, comes as both).
+bool TypesCharacters(const QKeyEvent* key) {
+  const QString text = key->text();
+  if (text.isEmpty() || !text.front().isPrint()) return false;
+  const Qt::KeyboardModifiers mods = key->modifiers();
+  const bool ctrl = mods & Qt::ControlModifier, alt = mods & Qt::AltModifier;
+  return ctrl == alt;
+}
+
+}  // namespace
+
 bool InputEditor::event(QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
       const bool plain = key->key() == Qt::Key_Tab && !(key->modifiers() & ~Qt::KeypadModifier);
@@ -75,9 +92,24 @@ bool InputEditor::event(QEvent* event) {
         event->accept();
         return true;
       }
+    } else if (key_handler_ && key_handler_(key)) {
+      event->accept();
+      return true;
     }
   }
-  return QPlainTextEdit::event(event);
+  if (type != QEvent::KeyPress && type != QEvent::InputMethod) return QPlainTextEdit::event(event);
+
+  bool typed = false;
+  if (type == QEvent::KeyPress) typed = TypesCharacters(static_cast<QKeyEvent*>(event));
+  else typed = !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();
+  const quint64 edits_before = edits_;
+  const bool was_handling = handling_user_key_;
+  handling_user_key_ = true;
+  const bool used = QPlainTextEdit::event(event);
+  handling_user_key_ = was_handling;
+  const bool changed = edits_ != edits_before;
+  emit UserKeyHandled(changed, typed && changed);
+  return used;
 }
 
 void InputEditor::insertFromMimeData(const QMimeData* source) {

@@ -3,11 +3,14 @@
 // offscreen platform; it uses a fresh data folder inside OUTDIR. The main
 // window is shown with coloured, numbered lines, the cursor at a bracket
 // (its partner marked) and the live result of that line, once as a value
-// and once as a message.
+// and once as a message; then with the completion popup open after typing
+// "lj", and with the hint of the call being typed, its current argument in
+// bold.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +31,14 @@
 
 namespace {
 
+// Waits for the live result of the text and the line of the cursor.
+void WaitForLive(TForm1* window) {
+  QElapsedTimer clock;
+  clock.start();
+  while (window->LiveResultPending() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  QApplication::processEvents();
+}
+
 // Puts the input's cursor on a line, just after the first occurrence of a
 // piece of it, and waits for the live result of that line.
 void PlaceCursorAndWait(TForm1* window, int line, const QString& after) {
@@ -36,10 +47,21 @@ void PlaceCursorAndWait(TForm1* window, int line, const QString& after) {
   cursor.setPosition(block.position() + static_cast<int>(block.text().indexOf(after) + after.size()));
   window->Memo1->setTextCursor(cursor);
   window->Memo1->setFocus();
-  QElapsedTimer clock;
-  clock.start();
-  while (window->LiveResultPending() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  QApplication::processEvents();
+  WaitForLive(window);
+}
+
+// Presses a key on a widget as the keyboard does: press, then release.
+void PressKey(QWidget* widget, Qt::Key key, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+// Types ASCII text key by key (letters, digits and signs have the key code
+// of their upper-case character).
+void TypeKeys(QWidget* widget, const QString& text) {
+  for (QChar c : text) PressKey(widget, Qt::Key(c.toUpper().unicode()), QString(c));
 }
 
 bool Save(QWidget* window, const QString& path) {
@@ -123,6 +145,22 @@ int main(int argc, char** argv) {
   app.Form7()->Button2Click();
   app.Form7()->ListBox1->setCurrentRow(1);
   ok &= Save(app.Form7(), out.filePath(QStringLiteral("Form7-help.png")));
+
+  // Completion as the user types: the popup after "lj" on a new line, then
+  // Tab and the first argument, with the call's hint above the line.
+  main_window->Memo1->setPlainText(QStringLiteral("π*半径^2\n"));
+  main_window->show();
+  main_window->activateWindow();
+  QApplication::processEvents();
+  main_window->Memo1->setFocus();
+  main_window->Memo1->moveCursor(QTextCursor::End);
+  TypeKeys(main_window->Memo1, QStringLiteral("lj"));
+  WaitForLive(main_window);
+  ok &= Save(main_window, out.filePath(QStringLiteral("Form1-completion.png")));
+  PressKey(main_window->Memo1, Qt::Key_Tab);
+  TypeKeys(main_window->Memo1, QStringLiteral("x^2,"));
+  WaitForLive(main_window);
+  ok &= Save(main_window, out.filePath(QStringLiteral("Form1-call-hint.png")));
 
   QDir(data).removeRecursively();
   return ok ? 0 : 1;

@@ -1,14 +1,20 @@
 // Whole flows as a user goes through them, across restarts of the program.
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 
 #include "tests/ui/ui_test_support.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
@@ -70,6 +76,40 @@ class FlowsTest : public QObject {
     Click(c.app().Form1()->Button3);
     Click(c.app().Form3()->Button3);
     QCOMPARE(Rows(c.app().Form5()->ListBox1), QStringList{QStringLiteral("半径")});
+  }
+
+  // 累加(x^2,x,1,100) with the keyboard alone: "lj" and Tab complete the
+  // name, the live result shows the sum, Ctrl+Return calculates, the result
+  // window opens beside the input with the keyboard on the line's row, and
+  // Ctrl+C copies the bare value. Every key goes where the keyboard is.
+  void KeyboardOnlySumFromCompletionToCopiedValue() {
+    UiCase c;
+    TForm1* form = c.app().Form1();
+    TForm2* results = c.app().Form2();
+    // The test screen is 800 pixels wide: the main window at its left edge
+    // leaves room for the result window beside it.
+    form->move(form->screen()->availableGeometry().topLeft());
+    QVERIFY(Activate(form));
+    form->Memo1->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form->Memo1);
+    TypeText(QApplication::focusWidget(), QStringLiteral("lj"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("累加("));
+    QCOMPARE(QApplication::focusWidget(), form->Memo1);
+    TypeText(QApplication::focusWidget(), QStringLiteral("x^2,x,1,100)"));
+    QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("累加(x^2,x,1,100)"));
+    QTRY_COMPARE_WITH_TIMEOUT(form->Label2->text(), QStringLiteral("算式1 = 338350"), 10000);
+
+    QSignalSpy finished(form, &TForm1::CalculationFinished);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("累加(x^2,x,1,100)"));
+    QVERIFY(results->isVisible());
+    QVERIFY(!results->frameGeometry().intersects(form->frameGeometry()));
+    QVERIFY(QTest::qWaitForWindowActive(results));
+    QCOMPARE(QApplication::focusWidget(), results->Memo1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("338350"));
   }
 
   void HelpSearchFromTheMainWindow() {

@@ -1,5 +1,6 @@
 #include "library/applied/random.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <mutex>
@@ -79,17 +80,34 @@ Value RandomFillRange(int columns, int rows, double least, double greatest,
     context.AddError(u"随机数(长,宽,最小数,最大数,数的类型)的数的类型既不是整数也不是实数，故无法计算！");
     return Value::Zero();
   }
-  // Real numbers fill [least, end), whole ones are floored from [least, end).
-  const double end = kind == NumberType::kWhole ? greatest + 1 : greatest;
-  const double span = end - least;
+  // The bounds may come in either order.
+  if (greatest < least) std::swap(least, greatest);
   Value out = Value::Shaped(rows, columns);
+  if (kind == NumberType::kWhole) {
+    // Every whole number from the least to the greatest one within the
+    // bounds, each as likely as the others.
+    const double low = std::ceil(least), high = std::floor(greatest);
+    if (!(low <= high)) {
+      context.AddError(u"随机数(长,宽,最小数,最大数,整数或实数)的最小数和最大数之间没有整数，故无法计算！");
+      return Value::Zero();
+    }
+    const double count = high - low + 1;
+    for (std::size_t i = 0; i < out.Size(); ++i) {
+      const double r = RandomUnit();
+      // A count past the double range is blended from the two ends instead.
+      const double v = std::isfinite(count) ? std::floor(r * count) + low : std::floor(low * (1 - r) + high * r);
+      out.Cell(i) = std::min(std::max(v, low), high);
+    }
+    return out;
+  }
+  // Real numbers fill [least, greatest).
+  const double span = greatest - least;
   for (std::size_t i = 0; i < out.Size(); ++i) {
     const double r = RandomUnit();
-    // A span past the double range is blended from the two ends instead.
-    double v = std::isfinite(span) ? r * span + least : least * (1 - r) + end * r;
+    double v = std::isfinite(span) ? r * span + least : least * (1 - r) + greatest * r;
     // Rounding can land exactly on the open end; stay below it.
-    if (least < end && v >= end) v = std::nextafter(end, least);
-    out.Cell(i) = kind == NumberType::kWhole ? std::floor(v) : v;
+    if (least < greatest && v >= greatest) v = std::nextafter(greatest, least);
+    out.Cell(i) = v;
   }
   return out;
 }

@@ -66,7 +66,10 @@ TEST_F(Random, WidestRangeWholeNumbersUseAllSixtyFourBits) {
 TEST_F(Random, RangesIncludeTheGreatestWholeNumberButNotPastIt) {
   SeedRandom(3);
   struct Case { double least, greatest; std::set<double> want; } cases[] = {
-      {1, 6, {1, 2, 3, 4, 5, 6}}, {-10, -5, {-10, -9, -8, -7, -6, -5}}, {4, 4, {4}}};
+      {1, 6, {1, 2, 3, 4, 5, 6}}, {-10, -5, {-10, -9, -8, -7, -6, -5}}, {4, 4, {4}},
+      // Bounds that are not whole keep the numbers within them; swapped
+      // bounds are the same range.
+      {1.5, 2.5, {2}}, {0.5, 3.9, {1, 2, 3}}, {6, 1, {1, 2, 3, 4, 5, 6}}, {-0.5, -2.5, {-2, -1}}};
   for (auto& c : cases) {
     std::set<double> seen;
     for (double x : Cells(RandomFillRange(100, 100, c.least, c.greatest, u"整数", Ctx()))) seen.insert(x);
@@ -77,6 +80,15 @@ TEST_F(Random, RangesIncludeTheGreatestWholeNumberButNotPastIt) {
     EXPECT_GE(x, 0.0);
     EXPECT_LT(x, 1.0);
   }
+  for (double x : Cells(RandomFillRange(100, 100, 1, 0, u"实数", Ctx()))) {
+    EXPECT_GE(x, 0.0);
+    EXPECT_LT(x, 1.0);
+  }
+  EXPECT_TRUE(TakeMessages().empty());
+  // No whole number between the bounds: a message.
+  EXPECT_EQ(Cells(RandomFillRange(2, 2, 2.2, 2.8, u"整数", Ctx())), std::vector<double>{0});
+  EXPECT_EQ(TakeMessages(),
+            std::vector<std::string>{"随机数(长,宽,最小数,最大数,整数或实数)的最小数和最大数之间没有整数，故无法计算！"});
   // A range past the double span still gives finite numbers.
   for (double x : Cells(RandomFillRange(10, 10, -1e308, 1e308, u"实数", Ctx()))) EXPECT_TRUE(std::isfinite(x));
 }

@@ -12,7 +12,8 @@
 namespace zuvo {
 namespace {
 
-enum Code : int { kAdd = 1, kSub = 2, kDot = 3, kMul = 4, kDiv = 5, kRem = 6, kPow = 7 };
+// The two-operand signs as the scan records them.
+enum class Code { kAdd, kSubtract, kDot, kMultiply, kDivide, kRemainder, kPower };
 
 // What the scan read last; decides whether "-" subtracts or is a sign, and
 // where a product is implied.
@@ -61,7 +62,7 @@ class OperatorScan {
   }
   // A new operand right after a value multiplies it.
   void StartOperand() {
-    if (pending_.empty() && AfterValue()) ops_.push_back(kMul);
+    if (pending_.empty() && AfterValue()) ops_.push_back(Code::kMultiply);
   }
   // One fault, one message: a sign without its operand is reported only on
   // a line that has no message yet, since an earlier fault (an unknown
@@ -72,7 +73,7 @@ class OperatorScan {
   }
   // A two-operand sign; false when nothing stands before it (the start of
   // the text, another two-operand sign or a root), which ends the scan.
-  bool Binary(int code, char16_t sign) {
+  bool Binary(Code code, char16_t sign) {
     Finish();
     if (!AfterValue()) {
       MissingOperand(sign);
@@ -150,7 +151,7 @@ class OperatorScan {
         }
         if (!pending_.empty()) {
           if (PendingEnd() == u'(') pending_ += ch;  // the negative number (-x)
-          else if (!Binary(kSub, ch)) return false;
+          else if (!Binary(Code::kSubtract, ch)) return false;
         } else if (last_ == Last::kNothing) {
           const char16_t next = NextNonSpace(p);
           if (next == u'<' || next == u'[' || next == u'{') {
@@ -158,14 +159,14 @@ class OperatorScan {
           } else {
             operands_.push_back({Value::Zero(), false});  // a leading minus subtracts from 0
             last_ = Last::kOperand;
-            Binary(kSub, ch);
+            Binary(Code::kSubtract, ch);
           }
         } else if (last_ == Last::kBinary || last_ == Last::kRoot) {
           // The sign of what follows: under a pending root it is the sign of
           // the radicand, otherwise of the power run that follows.
           if (roots_ > 0) negate_inner_ = !negate_inner_;
           else negate_outer_ = !negate_outer_;
-        } else if (!Binary(kSub, ch)) {
+        } else if (!Binary(Code::kSubtract, ch)) {
           return false;
         }
         continue;
@@ -209,23 +210,23 @@ class OperatorScan {
             }
             continue;  // a plus sign in front of an operand changes nothing
           }
-          if (!Binary(kAdd, ch)) return false;
+          if (!Binary(Code::kAdd, ch)) return false;
           break;
         case u'·':
-          if (!Binary(kDot, ch)) return false;
+          if (!Binary(Code::kDot, ch)) return false;
           break;
         case u'*': case u'×':
-          if (!Binary(kMul, ch)) return false;
+          if (!Binary(Code::kMultiply, ch)) return false;
           break;
         case u'/': case u'÷':
-          if (!Binary(kDiv, ch)) return false;
+          if (!Binary(Code::kDivide, ch)) return false;
           break;
         case u'^':
-          if (!Binary(kPow, ch)) return false;
+          if (!Binary(Code::kPower, ch)) return false;
           break;
         case u'%':
           if (In(kOperandChars, NextNonSpace(p)) && NextNonSpace(p) != 0) {
-            if (!Binary(kRem, ch)) return false;
+            if (!Binary(Code::kRemainder, ch)) return false;
           } else {
             Postfix(ch);
           }
@@ -235,7 +236,7 @@ class OperatorScan {
           break;
         case u'√':
           Finish();
-          if (AfterValue()) ops_.push_back(kMul);
+          if (AfterValue()) ops_.push_back(Code::kMultiply);
           ++roots_;
           last_ = Last::kRoot;
           break;
@@ -257,12 +258,12 @@ class OperatorScan {
     return true;
   }
 
-  Value Apply(int code, const Value& a, const Value& b) const {
+  Value Apply(Code code, const Value& a, const Value& b) const {
     switch (code) {
-      case kDot: return DotProduct(a, b, context_);
-      case kMul: return Product(a, b, context_);
-      case kDiv: return Divide(a, b, context_);
-      case kRem: return Remainder(a, b, context_);
+      case Code::kDot: return DotProduct(a, b, context_);
+      case Code::kMultiply: return Product(a, b, context_);
+      case Code::kDivide: return Divide(a, b, context_);
+      case Code::kRemainder: return Remainder(a, b, context_);
       default: return a;
     }
   }
@@ -278,10 +279,10 @@ class OperatorScan {
     // Powers first: each run a^b^c is folded from the right; a sign applies
     // to the run that starts at its operand.
     std::vector<Value> terms;
-    std::vector<int> term_ops;
+    std::vector<Code> term_ops;
     for (std::size_t i = 0; i <= n;) {
       std::size_t j = i;
-      while (j < n && ops_[j] == kPow) ++j;
+      while (j < n && ops_[j] == Code::kPower) ++j;
       Operand top = operand(j);
       Value acc = top.negate ? Negate(top.value) : top.value;
       for (std::size_t k = j; k-- > i;) {
@@ -296,11 +297,11 @@ class OperatorScan {
     // Then products and quotients, left to right, each product taking the
     // sign in front of it; then sums, in which an empty term is absent.
     std::vector<Value> sums;
-    std::vector<int> sum_ops;
+    std::vector<Code> sum_ops;
     Value current = terms[0];
     for (std::size_t k = 0; k < term_ops.size(); ++k) {
-      const int code = term_ops[k];
-      if (code == kAdd || code == kSub) {
+      const Code code = term_ops[k];
+      if (code == Code::kAdd || code == Code::kSubtract) {
         sums.push_back(std::move(current));
         sum_ops.push_back(code);
         current = terms[k + 1];
@@ -314,9 +315,9 @@ class OperatorScan {
     for (std::size_t k = 0; k < sum_ops.size(); ++k) {
       const Value& next = sums[k + 1];
       if (present) {
-        result = AddOrSubtract(result, next, sum_ops[k] == kAdd ? AddOp::kAdd : AddOp::kMin, context_);
+        result = AddOrSubtract(result, next, sum_ops[k] == Code::kAdd ? AddOp::kAdd : AddOp::kSubtract, context_);
       } else if (!next.IsEmpty()) {
-        result = sum_ops[k] == kSub ? Negate(next) : next;
+        result = sum_ops[k] == Code::kSubtract ? Negate(next) : next;
         present = true;
       }
     }
@@ -326,7 +327,7 @@ class OperatorScan {
   std::u16string_view t_;
   EvalContext& context_;
   std::vector<Operand> operands_;
-  std::vector<int> ops_;
+  std::vector<Code> ops_;
   std::u16string pending_;
   int roots_ = 0;
   bool negate_inner_ = false, negate_outer_ = false;

@@ -124,7 +124,7 @@ Value Derivative(const std::u16string& formula, const std::u16string& name, cons
   const double at = x.First();
   const Value below = Sample(formula, name, Value::Number(at - h), context);
   const Value above = Sample(formula, name, Value::Number(at + h), context);
-  return Divide(AddOrSubtract(above, below, AddOp::kMin, context), Value::Number(2 * h), context);
+  return Divide(AddOrSubtract(above, below, AddOp::kSubtract, context), Value::Number(2 * h), context);
 }
 
 Value FunctionValue(const std::u16string& formula, const std::u16string& name, const Value& value, EvalContext& context) {
@@ -135,7 +135,7 @@ Value FunctionDifference(const std::u16string& formula, const std::u16string& na
                          const Value& second, EvalContext& context) {
   const Value at_first = Sample(formula, name, first, context);
   const Value at_second = Sample(formula, name, second, context);
-  return AddOrSubtract(at_first, at_second, AddOp::kMin, context);
+  return AddOrSubtract(at_first, at_second, AddOp::kSubtract, context);
 }
 
 Value MultiSum(const std::u16string& formula, const std::vector<Range>& ranges, EvalContext& context) {
@@ -163,7 +163,7 @@ Value MultiFunctionDifference(const std::u16string& formula, const std::vector<P
   }
   const Value at_first = context.Reader().EvaluateBound(formula, first, context);
   const Value at_second = context.Reader().EvaluateBound(formula, second, context);
-  return AddOrSubtract(at_first, at_second, AddOp::kMin, context);
+  return AddOrSubtract(at_first, at_second, AddOp::kSubtract, context);
 }
 
 }  // namespace zuvo

@@ -116,8 +116,11 @@ class EvalContext {
   // Records the text as a step when a trace is on and the text is the line's
   // own, not that of an evaluation nested in it (an argument, a sample).
   void RecordStep(std::u16string_view text) {
-    if (trace_ != nullptr && depth_ <= 1) trace_->Record(text);
+    if (RecordsSteps()) trace_->Record(text);
   }
+  // True when RecordStep would record: a caller whose text must first be put
+  // together asks before doing so.
+  bool RecordsSteps() const { return trace_ != nullptr && depth_ <= 1; }
 
   // ---- The engine's reading services ---------------------------------------
   void SetReader(const ExpressionReader* reader) { reader_ = reader; }

@@ -9,11 +9,10 @@
 #include "base/context.h"
 #include "engine/engine_reader.h"
 #include "engine/formatting.h"
+#include "engine/group_walk.h"
 
 namespace zuvo {
 namespace {
-
-constexpr std::u16string_view kOpensAfterValue = u"0123456789.πετ√(（【<[{";
 
 // Pairs the grouping brackets of the text; each pass reports the bracket
 // faults it meets. Returns false when the line holds too many pairs.
@@ -60,51 +59,14 @@ bool Contains(const BracketPair& outer, const BracketPair& inner) {
 // A group such as (-2.5) that holds only a negative number stays in the text
 // as an operand; a bracket with a function name before it is always a call.
 bool IsNegativeLiteral(const std::u16string& t, const BracketPair& pair) {
-  if (pair.close == BracketPair::kUnclosed || pair.close < pair.open + 2) return false;
-  if (t[pair.open + 1] != u'-') return false;
-  const std::u16string_view group(t.data() + pair.open, pair.close - pair.open + 1);
-  if (CountOperatorSigns(group) != 1) return false;
-  return MatchFunction(t, pair.open, FunctionKind::kCall) == nullptr;
+  if (pair.close == BracketPair::kUnclosed) return false;
+  return IsNegativeLiteralGroup(std::u16string_view(t).substr(0, pair.open),
+                                std::u16string_view(t).substr(pair.open, pair.close - pair.open + 1));
 }
 
-}  // namespace
-
-void ReplaceWithValue(std::u16string& work, std::vector<BracketPair>& pairs, std::size_t start,
-                      std::size_t end, const Value& value) {
-  std::u16string text = ValueToExpressionText(value);
-  if (!text.empty()) {
-    std::size_t b = start;
-    while (b > 0 && work[b - 1] == u' ') --b;
-    if (b > 0 && In(kValueEndChars, work[b - 1])) text.insert(text.begin(), u'*');
-    std::size_t a = end + 1;
-    while (a < work.size() && work[a] == u' ') ++a;
-    if (a < work.size() && In(kOpensAfterValue, work[a])) text.push_back(u'*');
-  }
-  const std::size_t old_length = end - start + 1;
-  work.replace(start, old_length, text);
-  const std::ptrdiff_t delta = static_cast<std::ptrdiff_t>(text.size()) - static_cast<std::ptrdiff_t>(old_length);
-  std::vector<BracketPair> kept;
-  kept.reserve(pairs.size());
-  for (BracketPair p : pairs) {
-    if (p.open >= start && p.open <= end) continue;  // inside the replaced stretch
-    if (p.open > end) p.open += delta;
-    if (p.close != BracketPair::kUnclosed && p.close > end) p.close += delta;
-    kept.push_back(p);
-  }
-  pairs.swap(kept);
-}
-
-Value Evaluate(std::u16string_view text, EvalContext& context) {
-  if (text.empty()) return Value::Empty();
-  if (context.Depth() >= kMaxNesting) {
-    context.AddError(u"计算的嵌套层数超过了100层，无法计算！");
-    return Value::Empty();
-  }
-  if (!context.HasReader()) context.SetReader(&EngineReader());
-  const NestingGuard guard(context);
-  std::u16string work(text);
-  for (char16_t& c : work)
-    if (c == u'，') c = u',';
+// Pairs the brackets afresh on every pass: the way of a line with a bracket
+// fault, whose messages every pass repeats.
+Value EvaluateRepairing(std::u16string& work, EvalContext& context) {
   std::vector<BracketPair> pairs;
   for (;;) {
     if (context.SpendWorkStep()) return Value::Empty();
@@ -156,6 +118,51 @@ Value Evaluate(std::u16string_view text, EvalContext& context) {
       context.RecordStep(work);
     }
   }
+}
+
+}  // namespace
+
+void ReplaceWithValue(std::u16string& work, std::vector<BracketPair>& pairs, std::size_t start,
+                      std::size_t end, const Value& value) {
+  std::u16string text = ValueToExpressionText(value);
+  if (!text.empty()) {
+    std::size_t b = start;
+    while (b > 0 && work[b - 1] == u' ') --b;
+    if (b > 0 && In(kValueEndChars, work[b - 1])) text.insert(text.begin(), u'*');
+    std::size_t a = end + 1;
+    while (a < work.size() && work[a] == u' ') ++a;
+    if (a < work.size() && In(kOpensAfterValue, work[a])) text.push_back(u'*');
+  }
+  const std::size_t old_length = end - start + 1;
+  work.replace(start, old_length, text);
+  const std::ptrdiff_t delta = static_cast<std::ptrdiff_t>(text.size()) - static_cast<std::ptrdiff_t>(old_length);
+  std::vector<BracketPair> kept;
+  kept.reserve(pairs.size());
+  for (BracketPair p : pairs) {
+    if (p.open >= start && p.open <= end) continue;  // inside the replaced stretch
+    if (p.open > end) p.open += delta;
+    if (p.close != BracketPair::kUnclosed && p.close > end) p.close += delta;
+    kept.push_back(p);
+  }
+  pairs.swap(kept);
+}
+
+Value Evaluate(std::u16string_view text, EvalContext& context) {
+  if (text.empty()) return Value::Empty();
+  if (context.Depth() >= kMaxNesting) {
+    context.AddError(u"计算的嵌套层数超过了100层，无法计算！");
+    return Value::Empty();
+  }
+  if (!context.HasReader()) context.SetReader(&EngineReader());
+  const NestingGuard guard(context);
+  std::u16string work(text);
+  for (char16_t& c : work)
+    if (c == u'，') c = u',';
+  // A line whose brackets pair up keeps its pairs from pass to pass; one with
+  // a bracket fault is paired afresh on every pass, which reports the fault
+  // again each time.
+  if (PairsCleanly(work)) return WalkGroups(std::move(work), context);
+  return EvaluateRepairing(work, context);
 }
 
 }  // namespace zuvo

@@ -20,6 +20,10 @@ struct BracketPair {
   std::size_t close;
 };
 
+// Characters that begin a value or a group: a value written back right
+// before one of them is joined to it by "*".
+inline constexpr std::u16string_view kOpensAfterValue = u"0123456789.πετ√(（【<[{";
+
 // Most bracket pairs one line may hold.
 inline constexpr std::size_t kMaxBracketPairs = 10000;
 // Most levels of evaluations nested inside each other (literal entries,

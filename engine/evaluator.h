@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,11 @@ inline constexpr int kMaxNesting = 100;
 // Evaluates one expression; messages go to the error list, which it never
 // clears. An empty text gives the empty value without a message.
 Value Evaluate(std::u16string_view text, EvalContext& context);
+
+// One pass over a text paired afresh: its bracket faults, its formula calls,
+// then the pair opened last that is not a negative number, written back.
+// Returns the value when the evaluation ends with this pass.
+std::optional<Value> RepairingPass(std::u16string& work, EvalContext& context);
 
 // Replaces work[start..end] (inclusive) by the exact literal text of the
 // value, inserting "*" where the value meets another value, and brings the

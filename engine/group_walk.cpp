@@ -1,6 +1,7 @@
 #include "engine/group_walk.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -9,7 +10,6 @@
 #include "engine/dispatch.h"
 #include "engine/evaluator.h"
 #include "engine/formatting.h"
-#include "engine/formula_stage.h"
 #include "engine/function_table.h"
 #include "engine/operators.h"
 
@@ -22,7 +22,7 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 // and every character they use.
 struct NameShape {
   std::size_t longest = 0;
-  std::u16string chars;
+  std::bitset<0x10000> chars;
 };
 
 const NameShape& Names() {
@@ -30,8 +30,7 @@ const NameShape& Names() {
     NameShape s;
     for (const BuiltinFunction& f : Registry()) {
       s.longest = std::max(s.longest, f.name.size());
-      for (char16_t c : f.name)
-        if (s.chars.find(c) == std::u16string::npos) s.chars.push_back(c);
+      for (char16_t c : f.name) s.chars.set(c);
     }
     return s;
   }();
@@ -39,26 +38,9 @@ const NameShape& Names() {
 }
 
 bool HoldsNameChar(std::u16string_view text) {
-  const std::u16string& chars = Names().chars;
   for (char16_t c : text)
-    if (chars.find(c) != std::u16string::npos) return true;
+    if (Names().chars.test(c)) return true;
   return false;
-}
-
-// The pairs of a clean text in the order of their opening brackets.
-std::vector<BracketPair> PairClean(std::u16string_view t) {
-  std::vector<BracketPair> pairs;
-  std::vector<std::size_t> open;
-  for (std::size_t p = 0; p < t.size(); ++p) {
-    if (In(kGroupOpeners, t[p])) {
-      open.push_back(pairs.size());
-      pairs.push_back({p, BracketPair::kUnclosed});
-    } else if (In(kGroupClosers, t[p])) {
-      pairs[open.back()].close = p;
-      open.pop_back();
-    }
-  }
-  return pairs;
 }
 
 // The text lives in one buffer with a gap at the place being rewritten:
@@ -79,8 +61,15 @@ class GroupWalk {
     for (;;) {
       if (context_.SpendWorkStep()) return Value::Empty();
       if (formulas_) {
-        if (!RunFormulaCalls()) return Value::Empty();
-      } else if (rebuild_) {
+        // A pass with formula calls runs as a pass over the text paired
+        // afresh, whose literal test sees the text as the calls left it.
+        std::u16string work = Flatten();
+        if (std::optional<Value> end = RepairingPass(work, context_)) return *end;
+        formulas_ = MayHoldFormulaCall(work);
+        Rebuild(std::move(work));
+        continue;
+      }
+      if (rebuild_) {
         Rebuild(Flatten());
       }
       const std::size_t top = FindTop();
@@ -308,27 +297,6 @@ class GroupWalk {
     std::u16string t(Before().substr(gap_start_ - std::min(gap_start_, want - right)));
     t.append(std::u16string_view(buf_).substr(place - right, right));
     return t;
-  }
-
-  // ---- Formula calls ----------------------------------------------------------------
-  // Runs the formula stage over the text laid out flat, every pair from the
-  // first on, as the stage of a fresh pass does; false when the evaluation
-  // ends.
-  bool RunFormulaCalls() {
-    std::u16string work = Flatten();
-    std::vector<BracketPair> pairs = PairClean(work);
-    for (std::size_t i = 0; i < pairs.size();) {
-      const StageOutcome stage = RunFormulaStage(work, pairs, i, context_);
-      if (stage == StageOutcome::kEndEvaluation) return false;
-      if (stage == StageOutcome::kReplaced) {
-        context_.RecordStep(work);
-        continue;
-      }
-      ++i;
-    }
-    formulas_ = MayHoldFormulaCall(work);
-    Rebuild(std::move(work));
-    return true;
   }
 
   EvalContext& context_;

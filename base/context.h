@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,16 @@ struct Binding {
   const Value* value;
 };
 
+// A formula read once and then evaluated for many values of its variables
+// (the samples of a sum, an integral, a derivative).
+class PreparedFormula {
+ public:
+  virtual ~PreparedFormula() = default;
+  // The formula with values[k] bound to the k-th name it was prepared with,
+  // giving exactly what EvaluateBound gives for those bindings in that order.
+  virtual Value Evaluate(std::span<const Value> values, EvalContext& context) = 0;
+};
+
 // What the function library may ask of the expression engine: reading
 // argument texts and evaluating formulas with values bound to their
 // variables. The engine installs its implementation in every context it
@@ -42,6 +54,10 @@ class ExpressionReader {
   // binding applied to the text of the previous one.
   virtual Value EvaluateBound(std::u16string_view formula, const std::vector<Binding>& bindings,
                               EvalContext& context) const = 0;
+  // The formula read once for evaluating it with values bound to the names,
+  // in order.
+  virtual std::unique_ptr<PreparedFormula> Prepare(std::u16string_view formula,
+                                                   std::vector<std::u16string> names) const = 0;
 };
 
 // The steps of one line as the evaluator carries it: the text after each
@@ -101,6 +117,20 @@ class EvalContext {
   bool SpendWorkStep() {
     if (budget_ > 0) --budget_;
     return StopRequested();
+  }
+
+  // ---- Going back -----------------------------------------------------------
+  // The messages and the work budget at one moment, for a quicker way of
+  // evaluating that gives up half way to restore before the usual way starts
+  // over.
+  struct Mark {
+    std::size_t errors;
+    std::int64_t budget;
+  };
+  Mark Marked() const { return {errors_.size(), budget_}; }
+  void Restore(const Mark& mark) {
+    errors_.resize(mark.errors);
+    budget_ = mark.budget;
   }
 
   // ---- Nesting of evaluations (literal entries, samples, substitutions) ----

@@ -64,6 +64,17 @@ std::size_t FoldProducts(ScanBuffers& b, std::size_t terms, EvalContext& context
 
 }  // namespace
 
+void ApplyPostfix(char16_t sign, Value& v, EvalContext& context) {
+  switch (sign) {
+    case u'!': v = FactorialSign(v, context); break;
+    case u'°': v = DegreeSign(v, context); break;
+    case u'‰': v = PerMille(v); break;
+    case u'%': v = Percent(v); break;
+    case u'²': v = Product(v, v, context); break;
+    case u'³': v = Product(Product(v, v, context), v, context); break;
+  }
+}
+
 Value CombineOperands(ScanBuffers& b, EvalContext& context) {
   if (b.operands.empty()) return Value::Empty();
   if (b.operands.size() == 1) return Signed(b.operands[0]);

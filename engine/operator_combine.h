@@ -29,6 +29,9 @@ struct ScanBuffers {
   }
 };
 
+// Applies the postfix sign ! ° ‰ % ² or ³ to the operand before it.
+void ApplyPostfix(char16_t sign, Value& v, EvalContext& context);
+
 // Powers bind tightest: each run a^b^c is folded from the right, and a sign
 // applies to the run that starts at its operand. Then products and quotients,
 // left to right, then sums, in which an empty term is absent. Every power is

@@ -106,15 +106,7 @@ class OperatorScan {
         context_.AddError(u"运算符" + std::u16string(1, sign) + u"前面没有运算对象，无法计算！");
       return;
     }
-    Value& v = b_.operands.back().value;
-    switch (sign) {
-      case u'!': v = FactorialSign(v, context_); break;
-      case u'°': v = DegreeSign(v, context_); break;
-      case u'‰': v = PerMille(v); break;
-      case u'%': v = Percent(v); break;
-      case u'²': v = Product(v, v, context_); break;
-      case u'³': v = Product(Product(v, v, context_), v, context_); break;
-    }
+    ApplyPostfix(sign, b_.operands.back().value, context_);
     last_ = Last::kPostfix;
   }
 

@@ -118,75 +118,95 @@ class Reader {
 
  private:
   enum class Last { kNothing, kOperand, kPostfix, kBinary, kRoot };
-  bool AfterValue(Last l) const { return l == Last::kOperand || l == Last::kPostfix; }
+  static bool AfterValue(Last l) { return l == Last::kOperand || l == Last::kPostfix; }
 
-  bool ReadSequence(FormulaProgram::Sequence& s, bool in_group) {
-    using Item = FormulaProgram::Item;
+  // What the engine's scan knows between tokens: what it read last and the
+  // signs and roots waiting for the next operand.
+  struct ScanState {
     Last last = Last::kNothing;
     bool negate_inner = false, negate_outer = false;
     int roots = 0;
-    const std::size_t first = i_;
-    for (; i_ < t_.size(); ++i_) {
-      const Token& tok = t_[i_];
-      if (tok.kind == Tok::kClose) break;
-      switch (tok.kind) {
-        case Tok::kPlus:
-          if (AfterValue(last)) {
-            s.items.push_back({Item::Kind::kSign, {}, 0, 0, false, false, 0, Code::kAdd});
-            last = Last::kBinary;
-          }
-          break;
-        case Tok::kMinus:
-          if (AfterValue(last)) {
-            s.items.push_back({Item::Kind::kSign, {}, 0, 0, false, false, 0, Code::kSubtract});
-            last = Last::kBinary;
-          } else if (last == Last::kNothing) {
-            s.items.push_back({Item::Kind::kZero});
-            s.items.push_back({Item::Kind::kSign, {}, 0, 0, false, false, 0, Code::kSubtract});
-            last = Last::kBinary;
-          } else if (roots > 0) {
-            negate_inner = !negate_inner;
-          } else {
-            negate_outer = !negate_outer;
-          }
-          break;
-        case Tok::kSign:
-          if (!AfterValue(last)) return false;
-          s.items.push_back({Item::Kind::kSign, {}, 0, 0, false, false, 0, tok.code});
-          last = Last::kBinary;
-          break;
-        case Tok::kRoot:
-          if (AfterValue(last)) return false;
-          ++roots;
-          last = Last::kRoot;
-          break;
-        case Tok::kPostfix:
-          if (!AfterValue(last)) return false;
-          s.items.push_back({Item::Kind::kPostfix, {}, 0, 0, false, false, 0, Code::kAdd, tok.sign});
-          last = Last::kPostfix;
-          break;
-        default: {
-          if (AfterValue(last)) return false;
-          Item operand{Item::Kind::kOperand};
-          if (!ReadOperand(operand)) return false;
-          operand.negate_inner = negate_inner;
-          operand.negate_outer = negate_outer;
-          operand.roots = roots;
-          s.items.push_back(operand);
-          negate_inner = negate_outer = false;
-          roots = 0;
-          last = Last::kOperand;
-          break;
+  };
+
+  static FormulaProgram::Item Sign(Code code) {
+    FormulaProgram::Item item{FormulaProgram::Item::Kind::kSign};
+    item.code = code;
+    return item;
+  }
+
+  // A minus subtracts after a value, subtracts from 0 at the start, and is
+  // the sign of what follows after a sign or a root.
+  static void ReadMinus(FormulaProgram::Sequence& s, ScanState& st) {
+    if (AfterValue(st.last)) {
+      s.items.push_back(Sign(Code::kSubtract));
+      st.last = Last::kBinary;
+    } else if (st.last == Last::kNothing) {
+      s.items.push_back({FormulaProgram::Item::Kind::kZero});
+      s.items.push_back(Sign(Code::kSubtract));
+      st.last = Last::kBinary;
+    } else if (st.roots > 0) {
+      st.negate_inner = !st.negate_inner;
+    } else {
+      st.negate_outer = !st.negate_outer;
+    }
+  }
+
+  // One token of a sequence; false when the engine would report it or join
+  // it to the operand before.
+  bool ReadToken(FormulaProgram::Sequence& s, ScanState& st) {
+    const Token& tok = t_[i_];
+    switch (tok.kind) {
+      case Tok::kPlus:
+        if (AfterValue(st.last)) {
+          s.items.push_back(Sign(Code::kAdd));
+          st.last = Last::kBinary;
         }
+        return true;
+      case Tok::kMinus: ReadMinus(s, st); return true;
+      case Tok::kSign:
+        if (!AfterValue(st.last)) return false;
+        s.items.push_back(Sign(tok.code));
+        st.last = Last::kBinary;
+        return true;
+      case Tok::kRoot:
+        if (AfterValue(st.last)) return false;
+        ++st.roots;
+        st.last = Last::kRoot;
+        return true;
+      case Tok::kPostfix: {
+        if (!AfterValue(st.last)) return false;
+        FormulaProgram::Item item{FormulaProgram::Item::Kind::kPostfix};
+        item.postfix = tok.sign;
+        s.items.push_back(item);
+        st.last = Last::kPostfix;
+        return true;
+      }
+      default: {
+        if (AfterValue(st.last)) return false;
+        FormulaProgram::Item operand{FormulaProgram::Item::Kind::kOperand};
+        if (!ReadOperand(operand)) return false;
+        operand.negate_inner = st.negate_inner;
+        operand.negate_outer = st.negate_outer;
+        operand.roots = st.roots;
+        s.items.push_back(operand);
+        st = ScanState{Last::kOperand};
+        return true;
       }
     }
+  }
+
+  bool ReadSequence(FormulaProgram::Sequence& s, bool in_group) {
+    ScanState st;
+    const std::size_t first = i_;
+    for (; i_ < t_.size() && t_[i_].kind != Tok::kClose; ++i_)
+      if (!ReadToken(s, st)) return false;
     const bool closed = i_ < t_.size();
-    if (closed != in_group || !AfterValue(last)) return false;
+    if (closed != in_group || !AfterValue(st.last)) return false;
     // "(-" and one operand right after it: the form of a negative number.
     if (in_group && s.items.size() == 3 && t_[first].kind == Tok::kMinus &&
         (t_[first + 1].kind == Tok::kNumber || t_[first + 1].kind == Tok::kVariable ||
          t_[first + 1].kind == Tok::kOpen) &&
-        s.items[2].kind == Item::Kind::kOperand) {
+        s.items[2].kind == FormulaProgram::Item::Kind::kOperand) {
       s.negative_form = true;
       s.operand = s.items[2];
     }

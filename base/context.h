@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,16 @@ struct Binding {
   const Value* value;
 };
 
+// A formula read once and then evaluated for many values of its variables
+// (the samples of a sum, an integral, a derivative).
+class PreparedFormula {
+ public:
+  virtual ~PreparedFormula() = default;
+  // The formula with values[k] bound to the k-th name it was prepared with,
+  // giving exactly what EvaluateBound gives for those bindings in that order.
+  virtual Value Evaluate(std::span<const Value> values, EvalContext& context) = 0;
+};
+
 // What the function library may ask of the expression engine: reading
 // argument texts and evaluating formulas with values bound to their
 // variables. The engine installs its implementation in every context it
@@ -42,6 +54,10 @@ class ExpressionReader {
   // binding applied to the text of the previous one.
   virtual Value EvaluateBound(std::u16string_view formula, const std::vector<Binding>& bindings,
                               EvalContext& context) const = 0;
+  // The formula read once for evaluating it with values bound to the names,
+  // in order.
+  virtual std::unique_ptr<PreparedFormula> Prepare(std::u16string_view formula,
+                                                   std::vector<std::u16string> names) const = 0;
 };
 
 // The steps of one line as the evaluator carries it: the text after each
@@ -103,6 +119,20 @@ class EvalContext {
     return StopRequested();
   }
 
+  // ---- Going back -----------------------------------------------------------
+  // The messages and the work budget at one moment, for a quicker way of
+  // evaluating that gives up half way to restore before the usual way starts
+  // over.
+  struct Mark {
+    std::size_t errors;
+    std::int64_t budget;
+  };
+  Mark Marked() const { return {errors_.size(), budget_}; }
+  void Restore(const Mark& mark) {
+    errors_.resize(mark.errors);
+    budget_ = mark.budget;
+  }
+
   // ---- Nesting of evaluations (literal entries, samples, substitutions) ----
   int Depth() const { return depth_; }
   void Enter() { ++depth_; }
@@ -116,8 +146,11 @@ class EvalContext {
   // Records the text as a step when a trace is on and the text is the line's
   // own, not that of an evaluation nested in it (an argument, a sample).
   void RecordStep(std::u16string_view text) {
-    if (trace_ != nullptr && depth_ <= 1) trace_->Record(text);
+    if (RecordsSteps()) trace_->Record(text);
   }
+  // True when RecordStep would record: a caller whose text must first be put
+  // together asks before doing so.
+  bool RecordsSteps() const { return trace_ != nullptr && depth_ <= 1; }
 
   // ---- The engine's reading services ---------------------------------------
   void SetReader(const ExpressionReader* reader) { reader_ = reader; }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/evaluator.h"
-#include "engine/formula_binding.h"
+#include "engine/formula_program.h"
 #include "engine/operators.h"
 
 namespace zuvo {
@@ -19,9 +19,11 @@ class Reader final : public ExpressionReader {
   }
   Value EvaluateBound(std::u16string_view formula, const std::vector<Binding>& bindings,
                       EvalContext& context) const override {
-    std::u16string text(formula);
-    for (const Binding& b : bindings) text = BindVariable(text, b.name, *b.value);
-    return zuvo::Evaluate(text, context);
+    return EvaluateBoundText(formula, bindings, context);
+  }
+  std::unique_ptr<PreparedFormula> Prepare(std::u16string_view formula,
+                                           std::vector<std::u16string> names) const override {
+    return PrepareFormula(formula, std::move(names));
   }
 };
 

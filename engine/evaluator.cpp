@@ -9,11 +9,10 @@
 #include "base/context.h"
 #include "engine/engine_reader.h"
 #include "engine/formatting.h"
+#include "engine/group_walk.h"
 
 namespace zuvo {
 namespace {
-
-constexpr std::u16string_view kOpensAfterValue = u"0123456789.πετ√(（【<[{";
 
 // Pairs the grouping brackets of the text; each pass reports the bracket
 // faults it meets. Returns false when the line holds too many pairs.
@@ -60,11 +59,74 @@ bool Contains(const BracketPair& outer, const BracketPair& inner) {
 // A group such as (-2.5) that holds only a negative number stays in the text
 // as an operand; a bracket with a function name before it is always a call.
 bool IsNegativeLiteral(const std::u16string& t, const BracketPair& pair) {
-  if (pair.close == BracketPair::kUnclosed || pair.close < pair.open + 2) return false;
-  if (t[pair.open + 1] != u'-') return false;
-  const std::u16string_view group(t.data() + pair.open, pair.close - pair.open + 1);
-  if (CountOperatorSigns(group) != 1) return false;
-  return MatchFunction(t, pair.open, FunctionKind::kCall) == nullptr;
+  if (pair.close == BracketPair::kUnclosed) return false;
+  return IsNegativeLiteralGroup(std::u16string_view(t).substr(0, pair.open),
+                                std::u16string_view(t).substr(pair.open, pair.close - pair.open + 1));
+}
+
+}  // namespace
+
+std::optional<Value> RepairingPass(std::u16string& work, EvalContext& context) {
+  std::vector<BracketPair> pairs;
+  if (!PairBrackets(work, pairs, context)) return Value::Empty();
+
+  // Formula calls first, outermost first; negative numbers leave the table.
+  std::vector<bool> literal(pairs.size(), false);
+  const bool formulas = MayHoldFormulaCall(work);
+  for (std::size_t i = 0; i < pairs.size();) {
+    const std::size_t before = pairs.size();
+    const StageOutcome stage = formulas ? RunFormulaStage(work, pairs, i, context) : StageOutcome::kNone;
+    if (stage == StageOutcome::kEndEvaluation) return Value::Empty();
+    if (stage == StageOutcome::kReplaced) {
+      context.RecordStep(work);
+      literal.resize(literal.size() - (before - pairs.size()));
+      continue;
+    }
+    if (i + 1 < pairs.size() && Contains(pairs[i], pairs[i + 1])) {
+      ++i;
+      continue;
+    }
+    literal[i] = IsNegativeLiteral(work, pairs[i]);
+    ++i;
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    if (!literal[i]) pairs[kept++] = pairs[i];
+  pairs.resize(kept);
+
+  if (pairs.empty()) return EvaluateOperators(work, context);
+
+  // The pair opened last holds no other group: evaluate it as a call or as
+  // a plain group.
+  const BracketPair last = pairs.back();
+  const bool has_argument = last.close != BracketPair::kUnclosed && last.close > last.open + 1;
+  std::optional<std::u16string_view> argument;
+  if (has_argument) argument = std::u16string_view(work).substr(last.open + 1, last.close - last.open - 1);
+  if (const BuiltinFunction* f = MatchFunction(work, last.open, FunctionKind::kCall)) {
+    Value result;
+    const CallOutcome outcome = CallFunction(*f, argument, context, result);
+    if (outcome == CallOutcome::kEndEvaluation) return Value::Empty();
+    if (outcome == CallOutcome::kRejected) result = Value::Zero();
+    ReplaceWithValue(work, pairs, last.open - f->name.size(), last.close, result);
+    context.RecordStep(work);
+  } else {
+    if (!argument) return Value::Empty();
+    const Value result = EvaluateOperators(*argument, context);
+    ReplaceWithValue(work, pairs, last.open, last.close, result);
+    context.RecordStep(work);
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// Pairs the brackets afresh on every pass: the way of a line with a bracket
+// fault, whose messages every pass repeats.
+Value EvaluateRepairing(std::u16string& work, EvalContext& context) {
+  for (;;) {
+    if (context.SpendWorkStep()) return Value::Empty();
+    if (std::optional<Value> end = RepairingPass(work, context)) return *end;
+  }
 }
 
 }  // namespace
@@ -105,57 +167,11 @@ Value Evaluate(std::u16string_view text, EvalContext& context) {
   std::u16string work(text);
   for (char16_t& c : work)
     if (c == u'，') c = u',';
-  std::vector<BracketPair> pairs;
-  for (;;) {
-    if (context.SpendWorkStep()) return Value::Empty();
-    if (!PairBrackets(work, pairs, context)) return Value::Empty();
-
-    // Formula calls first, outermost first; negative numbers leave the table.
-    std::vector<bool> literal(pairs.size(), false);
-    const bool formulas = MayHoldFormulaCall(work);
-    for (std::size_t i = 0; i < pairs.size();) {
-      const std::size_t before = pairs.size();
-      const StageOutcome stage = formulas ? RunFormulaStage(work, pairs, i, context) : StageOutcome::kNone;
-      if (stage == StageOutcome::kEndEvaluation) return Value::Empty();
-      if (stage == StageOutcome::kReplaced) {
-        context.RecordStep(work);
-        literal.resize(literal.size() - (before - pairs.size()));
-        continue;
-      }
-      if (i + 1 < pairs.size() && Contains(pairs[i], pairs[i + 1])) {
-        ++i;
-        continue;
-      }
-      literal[i] = IsNegativeLiteral(work, pairs[i]);
-      ++i;
-    }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < pairs.size(); ++i)
-      if (!literal[i]) pairs[kept++] = pairs[i];
-    pairs.resize(kept);
-
-    if (pairs.empty()) return EvaluateOperators(work, context);
-
-    // The pair opened last holds no other group: evaluate it as a call or as
-    // a plain group.
-    const BracketPair last = pairs.back();
-    const bool has_argument = last.close != BracketPair::kUnclosed && last.close > last.open + 1;
-    std::optional<std::u16string_view> argument;
-    if (has_argument) argument = std::u16string_view(work).substr(last.open + 1, last.close - last.open - 1);
-    if (const BuiltinFunction* f = MatchFunction(work, last.open, FunctionKind::kCall)) {
-      Value result;
-      const CallOutcome outcome = CallFunction(*f, argument, context, result);
-      if (outcome == CallOutcome::kEndEvaluation) return Value::Empty();
-      if (outcome == CallOutcome::kRejected) result = Value::Zero();
-      ReplaceWithValue(work, pairs, last.open - f->name.size(), last.close, result);
-      context.RecordStep(work);
-    } else {
-      if (!argument) return Value::Empty();
-      const Value result = EvaluateOperators(*argument, context);
-      ReplaceWithValue(work, pairs, last.open, last.close, result);
-      context.RecordStep(work);
-    }
-  }
+  // A line whose brackets pair up keeps its pairs from pass to pass; one with
+  // a bracket fault is paired afresh on every pass, which reports the fault
+  // again each time.
+  if (PairsCleanly(work)) return WalkGroups(std::move(work), context);
+  return EvaluateRepairing(work, context);
 }
 
 }  // namespace zuvo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ struct BracketPair {
   std::size_t close;
 };
 
+// Characters that begin a value or a group: a value written back right
+// before one of them is joined to it by "*".
+inline constexpr std::u16string_view kOpensAfterValue = u"0123456789.πετ√(（【<[{";
+
 // Most bracket pairs one line may hold.
 inline constexpr std::size_t kMaxBracketPairs = 10000;
 // Most levels of evaluations nested inside each other (literal entries,
@@ -29,6 +34,11 @@ inline constexpr int kMaxNesting = 100;
 // Evaluates one expression; messages go to the error list, which it never
 // clears. An empty text gives the empty value without a message.
 Value Evaluate(std::u16string_view text, EvalContext& context);
+
+// One pass over a text paired afresh: its bracket faults, its formula calls,
+// then the pair opened last that is not a negative number, written back.
+// Returns the value when the evaluation ends with this pass.
+std::optional<Value> RepairingPass(std::u16string& work, EvalContext& context);
 
 // Replaces work[start..end] (inclusive) by the exact literal text of the
 // value, inserting "*" where the value meets another value, and brings the

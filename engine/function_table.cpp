@@ -1,6 +1,7 @@
 #include "engine/function_table.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "base/function_names.h"
 
@@ -378,6 +379,13 @@ FormulaEndings CollectFormulaEndings() {
 std::span<const BuiltinFunction> Registry() { return kTable; }
 
 const BuiltinFunction* MatchFunction(std::u16string_view text, std::size_t open, FunctionKind kind) {
+  // Most brackets follow a character that ends no name.
+  static const std::bitset<0x10000> kNameEnds = [] {
+    std::bitset<0x10000> ends;
+    for (const BuiltinFunction& f : kTable) ends.set(f.name.back());
+    return ends;
+  }();
+  if (open == 0 || open > text.size() || !kNameEnds.test(text[open - 1])) return nullptr;
   for (const BuiltinFunction& f : kTable) {
     if (f.kind != kind) continue;
     const std::size_t n = f.name.size();

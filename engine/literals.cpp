@@ -91,8 +91,16 @@ constexpr int kExponentLimit = 100000;
 // in). Beyond the double range it reads as infinity, below the smallest
 // subnormal number as 0.
 double ReadDecimal(std::u16string_view t, std::u16string_view whole, EvalContext& context) {
-  std::string text;
-  text.reserve(t.size());
+  // The digits as from_chars reads them; numbers as short as values usually
+  // are stay on the stack.
+  char small[64];
+  std::string large;
+  char* text = small;
+  if (t.size() + 2 > sizeof small) {
+    large.resize(t.size() + 2);
+    text = large.data();
+  }
+  std::size_t length = 0;
   bool point = false, digit = false;
   int lead = 0;  // decimal exponent of the first nonzero digit, plus one
   bool nonzero = false;
@@ -100,13 +108,13 @@ double ReadDecimal(std::u16string_view t, std::u16string_view whole, EvalContext
   for (; i < t.size(); ++i) {
     const char16_t c = t[i];
     if (IsDigit(c)) {
-      text.push_back(static_cast<char>(c));
+      text[length++] = static_cast<char>(c);
       digit = true;
       if (!point && (nonzero || c != u'0')) ++lead;
       if (point && !nonzero && c == u'0') --lead;
       nonzero = nonzero || c != u'0';
     } else if (c == u'.') {
-      if (!point) text.push_back('.');
+      if (!point) text[length++] = '.';
       point = true;
     } else if ((c == u'e' || c == u'E') && digit) {
       break;
@@ -117,21 +125,21 @@ double ReadDecimal(std::u16string_view t, std::u16string_view whole, EvalContext
   if (!digit) return 0;
   long exponent = 0;
   if (i < t.size()) {
-    text.push_back('e');
+    text[length++] = 'e';
     ++i;
     bool negative = false;
     if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) negative = t[i++] == u'-';
-    if (negative) text.push_back('-');
+    if (negative) text[length++] = '-';
     if (i == t.size()) return Fail(whole, 10, context);
     for (; i < t.size(); ++i) {
       if (!IsDigit(t[i])) return Fail(whole, 10, context);
-      text.push_back(static_cast<char>(t[i]));
+      text[length++] = static_cast<char>(t[i]);
       if (exponent < kExponentLimit) exponent = exponent * 10 + (t[i] - u'0');
     }
     if (negative) exponent = -exponent;
   }
   double v = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+  const auto [end, error] = std::from_chars(text, text + length, v, std::chars_format::general);
   if (error == std::errc::result_out_of_range) return nonzero && lead + exponent > 0 ? INFINITY : 0.0;
   return v;
 }
@@ -223,6 +231,11 @@ Value ParseLiteral(std::u16string_view text, EvalContext& context) {
   content = TrimSpaces(content);
   if (content.empty()) return Value::Zero();
 
+  const double sign = prefix ? -1.0 : 1.0;
+  // Without a comma or a space the content is one cell, whatever its kind.
+  if (content.find_first_of(u", ") == std::u16string_view::npos)
+    return Value::Number(sign * ParseNumber(content, context));
+
   const bool array = data && after == u'{';
   std::vector<std::u16string_view> rows = Split(content, u',');
   std::size_t row_count, column_count;
@@ -237,7 +250,6 @@ Value ParseLiteral(std::u16string_view text, EvalContext& context) {
     context.AddError(u"数据超过了100行或100列的上限，无法表示！");
     return Value::Empty();
   }
-  const double sign = prefix ? -1.0 : 1.0;
   if (row_count == 1 && column_count == 1) return Value::Number(sign * ParseNumber(content, context));
 
   Value out = Value::Shaped(static_cast<int>(row_count), static_cast<int>(column_count));

@@ -1,67 +1,83 @@
 #include "engine/operators.h"
 
 #include <string>
-#include <vector>
 
 #include "base/char_sets.h"
 #include "base/context.h"
 #include "engine/literals.h"
+#include "engine/operator_combine.h"
 #include "library/core/arithmetic.h"
 #include "library/core/division_power.h"
 
 namespace zuvo {
 namespace {
 
-enum Code : int { kAdd = 1, kSub = 2, kDot = 3, kMul = 4, kDiv = 5, kRem = 6, kPow = 7 };
-
 // What the scan read last; decides whether "-" subtracts or is a sign, and
 // where a product is implied.
 enum class Last { kNothing, kOperand, kPostfix, kBinary, kRoot };
 
-struct Operand {
-  Value value;
-  bool negate = false;  // a sign "-" negates the power run that starts here
-};
+std::u16string_view UnmatchedLiteralMessage(char16_t opener) {
+  return opener == u'<'   ? u"向量括号<>没有对应！"
+         : opener == u'[' ? u"矩阵括号[]没有对应！"
+                          : u"数组括号{}没有对应！";
+}
 
+// Reads the text character by character. The operand being read (pending)
+// is always one stretch of the text, kept as its two ends.
 class OperatorScan {
  public:
-  OperatorScan(std::u16string_view text, EvalContext& context) : t_(text), context_(context) {}
+  OperatorScan(std::u16string_view text, EvalContext& context, ScanBuffers& buffers)
+      : t_(text), context_(context), b_(buffers) {
+    b_.Clear();
+  }
 
   Value Run() {
     if (!Scan()) return Value::Zero();
     Finish();
-    return Combine();
+    return CombineOperands(b_, context_);
   }
 
  private:
-  char16_t NextNonSpace(std::size_t p) const {
-    for (std::size_t i = p + 1; i < t_.size(); ++i)
+  // ---- The pending operand -------------------------------------------------
+  bool PendingEmpty() const { return pending_end_ == pending_start_; }
+  std::u16string_view Pending() const { return t_.substr(pending_start_, pending_end_ - pending_start_); }
+  // Extends the pending operand by the n characters at the scan position.
+  void Take(std::size_t n) {
+    if (PendingEmpty()) pending_start_ = p_;
+    pending_end_ = p_ + n;
+  }
+  void DropPending() { pending_start_ = pending_end_ = 0; }
+  char16_t PendingEnd() const {
+    const std::u16string_view pending = Pending();
+    const auto p = pending.find_last_not_of(u' ');
+    return p == std::u16string_view::npos ? 0 : pending[p];
+  }
+
+  char16_t NextNonSpace() const {
+    for (std::size_t i = p_ + 1; i < t_.size(); ++i)
       if (t_[i] != u' ') return t_[i];
     return 0;
   }
-  char16_t PendingEnd() const {
-    const auto p = pending_.find_last_not_of(u' ');
-    return p == std::u16string::npos ? 0 : pending_[p];
-  }
   bool AfterValue() const { return last_ == Last::kOperand || last_ == Last::kPostfix; }
+  bool Word(std::size_t p, std::u16string_view word) const { return t_.substr(p, word.size()) == word; }
 
   // Reads the pending operand text and applies the roots waiting for it.
   void Finish() {
-    if (TrimSpaces(pending_).empty()) {
-      pending_.clear();
+    if (TrimSpaces(Pending()).empty()) {
+      DropPending();
       return;
     }
-    Value v = ParseLiteral(pending_, context_);
-    pending_.clear();
+    Value v = ParseLiteral(Pending(), context_);
+    DropPending();
     if (negate_inner_) v = Negate(v);
     for (; roots_ > 0; --roots_) v = SquareRootSign(v, context_);
-    operands_.push_back({std::move(v), negate_outer_});
+    b_.operands.push_back({std::move(v), negate_outer_});
     negate_inner_ = negate_outer_ = false;
     last_ = Last::kOperand;
   }
   // A new operand right after a value multiplies it.
   void StartOperand() {
-    if (pending_.empty() && AfterValue()) ops_.push_back(kMul);
+    if (PendingEmpty() && AfterValue()) b_.ops.push_back(Code::kMultiply);
   }
   // One fault, one message: a sign without its operand is reported only on
   // a line that has no message yet, since an earlier fault (an unknown
@@ -72,262 +88,219 @@ class OperatorScan {
   }
   // A two-operand sign; false when nothing stands before it (the start of
   // the text, another two-operand sign or a root), which ends the scan.
-  bool Binary(int code, char16_t sign) {
+  bool Binary(Code code, char16_t sign) {
     Finish();
     if (!AfterValue()) {
       MissingOperand(sign);
       return false;
     }
-    ops_.push_back(code);
+    b_.ops.push_back(code);
     sign_ = sign;
     last_ = Last::kBinary;
     return true;
   }
   void Postfix(char16_t sign) {
     Finish();
-    if (!AfterValue() || operands_.empty()) {
+    if (!AfterValue() || b_.operands.empty()) {
       if (context_.ErrorCount() == 0)
         context_.AddError(u"运算符" + std::u16string(1, sign) + u"前面没有运算对象，无法计算！");
       return;
     }
-    Value& v = operands_.back().value;
-    switch (sign) {
-      case u'!': v = FactorialSign(v, context_); break;
-      case u'°': v = DegreeSign(v, context_); break;
-      case u'‰': v = PerMille(v); break;
-      case u'%': v = Percent(v); break;
-      case u'²': v = Product(v, v, context_); break;
-      case u'³': v = Product(Product(v, v, context_), v, context_); break;
-    }
+    ApplyPostfix(sign, b_.operands.back().value, context_);
     last_ = Last::kPostfix;
   }
-  bool Word(std::size_t p, std::u16string_view word) const { return t_.substr(p, word.size()) == word; }
 
-  // Returns false when the scan stops with an error.
-  bool Scan() {
-    const std::size_t n = t_.size();
-    for (std::size_t p = 0; p < n; ++p) {
-      const char16_t ch = t_[p];
-      if (in_literal_) {
-        if (ch == closer_) {
-          pending_ += ch;
-          in_literal_ = false;
-          Finish();
-          continue;
-        }
-        if (ch == opener_) {
-          context_.AddError(u"数据变量不能在里面嵌套数据变量！");
-          return false;
-        }
-        const bool wrong = (opener_ == u'<' && (ch == u']' || ch == u'}')) ||
-                           (opener_ == u'[' && (ch == u'>' || ch == u'}')) ||
-                           (opener_ == u'{' && (ch == u']' || ch == u'>'));
-        if (wrong || p + 1 == n) {
-          context_.AddError(opener_ == u'<'   ? u"向量括号<>没有对应！"
-                   : opener_ == u'[' ? u"矩阵括号[]没有对应！"
-                                     : u"数组括号{}没有对应！");
-          return false;
-        }
-        pending_ += ch;
-        continue;
-      }
-      if ((ch == u'-' || ch == u'+') && !pending_.empty() && IsExponentSign(t_, p)) {
-        pending_ += ch;  // the exponent sign of a number such as 6.674e-11
-        continue;
-      }
-      if ((ch == u'N' && Word(p, u"Nan")) || (ch == u'I' && Word(p, u"Inf"))) {
-        StartOperand();
-        pending_ += t_.substr(p, 3);
-        p += 2;
-        continue;
-      }
-      if (ch == u'-') {
-        if (NextNonSpace(p) == 0) {
-          // The minus's own words for a missing operand, under the same
-          // one-fault rule.
-          if (context_.ErrorCount() == 0) context_.AddError(u"减号没有减数！");
-          return false;
-        }
-        if (!pending_.empty()) {
-          if (PendingEnd() == u'(') pending_ += ch;  // the negative number (-x)
-          else if (!Binary(kSub, ch)) return false;
-        } else if (last_ == Last::kNothing) {
-          const char16_t next = NextNonSpace(p);
-          if (next == u'<' || next == u'[' || next == u'{') {
-            pending_ += ch;  // a negated data literal
-          } else {
-            operands_.push_back({Value::Zero(), false});  // a leading minus subtracts from 0
-            last_ = Last::kOperand;
-            Binary(kSub, ch);
-          }
-        } else if (last_ == Last::kBinary || last_ == Last::kRoot) {
-          // The sign of what follows: under a pending root it is the sign of
-          // the radicand, otherwise of the power run that follows.
-          if (roots_ > 0) negate_inner_ = !negate_inner_;
-          else negate_outer_ = !negate_outer_;
-        } else if (!Binary(kSub, ch)) {
-          return false;
-        }
-        continue;
-      }
-      if (In(kOperandChars, ch)) {
-        if (ch == u' ') {
-          if (!pending_.empty()) pending_ += ch;
-          continue;
-        }
-        if (!pending_.empty()) {
-          const char16_t end = PendingEnd();
-          const bool opens = ch == u'(' || ch == u'<' || ch == u'[' || ch == u'{';
-          if ((opens && In(kValueEndChars, end)) || (end == u')' && ch != u')' && ch != u',' && ch != u' '))
-            Finish();
-        }
-        StartOperand();
-        pending_ += ch;
-        if (ch == u'<' || ch == u'[' || ch == u'{') {
-          const std::u16string_view rest = TrimSpaces(pending_);
-          if (rest.size() == 1 || (rest.size() == 2 && rest[0] == u'-')) {
-            in_literal_ = true;
-            opener_ = ch;
-            closer_ = ch == u'<' ? u'>' : ch == u'[' ? u']' : u'}';
-            if (p + 1 == n) {
-              context_.AddError(opener_ == u'<'   ? u"向量括号<>没有对应！"
-                       : opener_ == u'[' ? u"矩阵括号[]没有对应！"
-                                         : u"数组括号{}没有对应！");
-              return false;
-            }
-          }
-        }
-        continue;
-      }
-      switch (ch) {
-        case u'+':
-          if (pending_.empty() && !AfterValue()) {
-            if (Word(p + 1, u"Inf")) {
-              StartOperand();
-              pending_ += u"+Inf";
-              p += 3;
-            }
-            continue;  // a plus sign in front of an operand changes nothing
-          }
-          if (!Binary(kAdd, ch)) return false;
-          break;
-        case u'·':
-          if (!Binary(kDot, ch)) return false;
-          break;
-        case u'*': case u'×':
-          if (!Binary(kMul, ch)) return false;
-          break;
-        case u'/': case u'÷':
-          if (!Binary(kDiv, ch)) return false;
-          break;
-        case u'^':
-          if (!Binary(kPow, ch)) return false;
-          break;
-        case u'%':
-          if (In(kOperandChars, NextNonSpace(p)) && NextNonSpace(p) != 0) {
-            if (!Binary(kRem, ch)) return false;
-          } else {
-            Postfix(ch);
-          }
-          break;
-        case u'!': case u'°': case u'‰': case u'²': case u'³':
-          Postfix(ch);
-          break;
-        case u'√':
-          Finish();
-          if (AfterValue()) ops_.push_back(kMul);
-          ++roots_;
-          last_ = Last::kRoot;
-          break;
-        default: {
-          Finish();
-          std::u16string sign(1, ch);
-          if (ch >= 0xD800 && ch <= 0xDBFF && p + 1 < n && t_[p + 1] >= 0xDC00 && t_[p + 1] <= 0xDFFF)
-            sign += t_[++p];
-          context_.AddError(u"运算符" + sign + u"不存在。");
-          break;
-        }
-      }
+  // ---- The steps of the scan, one per kind of character ----------------------
+  // Each returns false when the scan stops with an error.
+
+  // Inside <…>, […] or {…}: everything up to the closer belongs to the
+  // literal; a nested opener or a closer of another kind is a fault.
+  bool ReadInsideDataLiteral(char16_t ch) {
+    if (ch == closer_) {
+      Take(1);
+      in_literal_ = false;
+      Finish();
+      return true;
     }
+    if (ch == opener_) {
+      context_.AddError(u"数据变量不能在里面嵌套数据变量！");
+      return false;
+    }
+    const bool wrong = (opener_ == u'<' && (ch == u']' || ch == u'}')) ||
+                       (opener_ == u'[' && (ch == u'>' || ch == u'}')) ||
+                       (opener_ == u'{' && (ch == u']' || ch == u'>'));
+    if (wrong || p_ + 1 == t_.size()) {
+      context_.AddError(UnmatchedLiteralMessage(opener_));
+      return false;
+    }
+    Take(1);
+    return true;
+  }
+
+  // The words Nan and Inf that values outside the finite range are written
+  // back as; true when one was read.
+  bool ReadNonFiniteWord(char16_t ch) {
+    if (!(ch == u'N' && Word(p_, u"Nan")) && !(ch == u'I' && Word(p_, u"Inf"))) return false;
+    StartOperand();
+    Take(3);
+    p_ += 2;
+    return true;
+  }
+
+  // A minus subtracts after a value, is the sign of what follows after a
+  // two-operand sign or a root, belongs to a negative number (-x) right after
+  // its bracket, and subtracts from 0 at the start of the text.
+  bool ReadMinus() {
+    if (NextNonSpace() == 0) {
+      // The minus's own words for a missing operand, under the same
+      // one-fault rule.
+      if (context_.ErrorCount() == 0) context_.AddError(u"减号没有减数！");
+      return false;
+    }
+    if (!PendingEmpty()) {
+      if (PendingEnd() == u'(') {
+        Take(1);  // the negative number (-x)
+        return true;
+      }
+      return Binary(Code::kSubtract, u'-');
+    }
+    if (last_ == Last::kNothing) return ReadLeadingMinus();
+    if (last_ == Last::kBinary || last_ == Last::kRoot) {
+      // The sign of what follows: under a pending root it is the sign of
+      // the radicand, otherwise of the power run that follows.
+      if (roots_ > 0) negate_inner_ = !negate_inner_;
+      else negate_outer_ = !negate_outer_;
+      return true;
+    }
+    return Binary(Code::kSubtract, u'-');
+  }
+  bool ReadLeadingMinus() {
+    const char16_t next = NextNonSpace();
+    if (next == u'<' || next == u'[' || next == u'{') {
+      Take(1);  // a negated data literal
+      return true;
+    }
+    b_.operands.push_back({Value::Zero(), false});  // a leading minus subtracts from 0
+    last_ = Last::kOperand;
+    Binary(Code::kSubtract, u'-');
+    return true;
+  }
+
+  // A character of an operand: digits, letters of numbers, brackets of data
+  // literals and of negative numbers, separators and spaces.
+  bool ReadOperandChar(char16_t ch) {
+    if (ch == u' ') {
+      if (!PendingEmpty()) Take(1);
+      return true;
+    }
+    if (!PendingEmpty()) {
+      const char16_t end = PendingEnd();
+      const bool opens = ch == u'(' || ch == u'<' || ch == u'[' || ch == u'{';
+      if ((opens && In(kValueEndChars, end)) || (end == u')' && ch != u')' && ch != u',' && ch != u' ')) Finish();
+    }
+    StartOperand();
+    Take(1);
+    if (ch == u'<' || ch == u'[' || ch == u'{') return StartDataLiteral(ch);
+    return true;
+  }
+  // An opener at the start of an operand (or after its minus) opens a data
+  // literal.
+  bool StartDataLiteral(char16_t ch) {
+    const std::u16string_view rest = TrimSpaces(Pending());
+    if (rest.size() != 1 && !(rest.size() == 2 && rest[0] == u'-')) return true;
+    in_literal_ = true;
+    opener_ = ch;
+    closer_ = ch == u'<' ? u'>' : ch == u'[' ? u']' : u'}';
+    if (p_ + 1 == t_.size()) {
+      context_.AddError(UnmatchedLiteralMessage(opener_));
+      return false;
+    }
+    return true;
+  }
+
+  // A plus adds after a value; in front of an operand it changes nothing,
+  // unless it is the sign of +Inf.
+  bool ReadPlus() {
+    if (PendingEmpty() && !AfterValue()) {
+      if (Word(p_ + 1, u"Inf")) {
+        StartOperand();
+        Take(4);
+        p_ += 3;
+      }
+      return true;
+    }
+    return Binary(Code::kAdd, u'+');
+  }
+
+  // "%" takes the remainder when an operand follows, else it is the percent
+  // sign of the operand before it.
+  bool ReadPercent() {
+    const char16_t next = NextNonSpace();
+    if (In(kOperandChars, next) && next != 0) return Binary(Code::kRemainder, u'%');
+    Postfix(u'%');
+    return true;
+  }
+
+  void ReadRoot() {
+    Finish();
+    if (AfterValue()) b_.ops.push_back(Code::kMultiply);
+    ++roots_;
+    last_ = Last::kRoot;
+  }
+
+  // Any other character is an unknown sign (a whole surrogate pair counts as
+  // one); the scan goes on after its message.
+  void ReadUnknownSign(char16_t ch) {
+    Finish();
+    std::u16string sign(1, ch);
+    if (ch >= 0xD800 && ch <= 0xDBFF && p_ + 1 < t_.size() && t_[p_ + 1] >= 0xDC00 && t_[p_ + 1] <= 0xDFFF)
+      sign += t_[++p_];
+    context_.AddError(u"运算符" + sign + u"不存在。");
+  }
+
+  bool ReadSign(char16_t ch) {
+    switch (ch) {
+      case u'+': return ReadPlus();
+      case u'·': return Binary(Code::kDot, ch);
+      case u'*': case u'×': return Binary(Code::kMultiply, ch);
+      case u'/': case u'÷': return Binary(Code::kDivide, ch);
+      case u'^': return Binary(Code::kPower, ch);
+      case u'%': return ReadPercent();
+      case u'!': case u'°': case u'‰': case u'²': case u'³': Postfix(ch); return true;
+      case u'√': ReadRoot(); return true;
+      default: ReadUnknownSign(ch); return true;
+    }
+  }
+
+  bool Step() {
+    const char16_t ch = t_[p_];
+    if (in_literal_) return ReadInsideDataLiteral(ch);
+    if ((ch == u'-' || ch == u'+') && !PendingEmpty() && IsExponentSign(t_, p_)) {
+      Take(1);  // the exponent sign of a number such as 6.674e-11
+      return true;
+    }
+    if (ReadNonFiniteWord(ch)) return true;
+    if (ch == u'-') return ReadMinus();
+    if (In(kOperandChars, ch)) return ReadOperandChar(ch);
+    return ReadSign(ch);
+  }
+
+  bool Scan() {
+    for (p_ = 0; p_ < t_.size(); ++p_)
+      if (!Step()) return false;
     // A two-operand sign at the end has nothing after it.
-    if (last_ == Last::kBinary && TrimSpaces(pending_).empty()) {
+    if (last_ == Last::kBinary && TrimSpaces(Pending()).empty()) {
       MissingOperand(sign_);
       return false;
     }
     return true;
   }
 
-  Value Apply(int code, const Value& a, const Value& b) const {
-    switch (code) {
-      case kDot: return DotProduct(a, b, context_);
-      case kMul: return Product(a, b, context_);
-      case kDiv: return Divide(a, b, context_);
-      case kRem: return Remainder(a, b, context_);
-      default: return a;
-    }
-  }
-
-  Value Combine() {
-    if (operands_.empty()) return Value::Empty();
-    if (operands_.size() == 1) {
-      const Operand& o = operands_[0];
-      return o.negate ? Negate(o.value) : o.value;
-    }
-    const std::size_t n = ops_.size();
-    auto operand = [&](std::size_t i) { return i < operands_.size() ? operands_[i] : Operand{}; };
-    // Powers first: each run a^b^c is folded from the right; a sign applies
-    // to the run that starts at its operand.
-    std::vector<Value> terms;
-    std::vector<int> term_ops;
-    for (std::size_t i = 0; i <= n;) {
-      std::size_t j = i;
-      while (j < n && ops_[j] == kPow) ++j;
-      Operand top = operand(j);
-      Value acc = top.negate ? Negate(top.value) : top.value;
-      for (std::size_t k = j; k-- > i;) {
-        const Operand o = operand(k);
-        acc = Power(o.value, acc, context_);
-        if (o.negate) acc = Negate(acc);
-      }
-      terms.push_back(std::move(acc));
-      if (j < n) term_ops.push_back(ops_[j]);
-      i = j + 1;
-    }
-    // Then products and quotients, left to right, each product taking the
-    // sign in front of it; then sums, in which an empty term is absent.
-    std::vector<Value> sums;
-    std::vector<int> sum_ops;
-    Value current = terms[0];
-    for (std::size_t k = 0; k < term_ops.size(); ++k) {
-      const int code = term_ops[k];
-      if (code == kAdd || code == kSub) {
-        sums.push_back(std::move(current));
-        sum_ops.push_back(code);
-        current = terms[k + 1];
-      } else {
-        current = Apply(code, current, terms[k + 1]);
-      }
-    }
-    sums.push_back(std::move(current));
-    Value result = sums[0];
-    bool present = !result.IsEmpty();
-    for (std::size_t k = 0; k < sum_ops.size(); ++k) {
-      const Value& next = sums[k + 1];
-      if (present) {
-        result = AddOrSubtract(result, next, sum_ops[k] == kAdd ? AddOp::kAdd : AddOp::kMin, context_);
-      } else if (!next.IsEmpty()) {
-        result = sum_ops[k] == kSub ? Negate(next) : next;
-        present = true;
-      }
-    }
-    return result;
-  }
-
   std::u16string_view t_;
   EvalContext& context_;
-  std::vector<Operand> operands_;
-  std::vector<int> ops_;
-  std::u16string pending_;
+  ScanBuffers& b_;
+  std::size_t p_ = 0;  // the scan position
+  std::size_t pending_start_ = 0, pending_end_ = 0;
   int roots_ = 0;
   bool negate_inner_ = false, negate_outer_ = false;
   bool in_literal_ = false;
@@ -339,8 +312,13 @@ class OperatorScan {
 }  // namespace
 
 Value EvaluateOperators(std::u16string_view text, EvalContext& context) {
+  ScanBuffers buffers;
+  return EvaluateOperators(text, context, buffers);
+}
+
+Value EvaluateOperators(std::u16string_view text, EvalContext& context, ScanBuffers& buffers) {
   if (text.empty()) return Value::Empty();
-  return OperatorScan(text, context).Run();
+  return OperatorScan(text, context, buffers).Run();
 }
 
 }  // namespace zuvo

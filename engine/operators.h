@@ -6,6 +6,7 @@
 #include "base/context.h"
 
 #include "base/value.h"
+#include "engine/operator_combine.h"
 
 namespace zuvo {
 
@@ -13,5 +14,7 @@ namespace zuvo {
 // bind tightest (from the right), then products and quotients, then sums,
 // each left to right.
 Value EvaluateOperators(std::u16string_view text, EvalContext& context);
+// The same with buffers kept by the caller from one scan to the next.
+Value EvaluateOperators(std::u16string_view text, EvalContext& context, ScanBuffers& buffers);
 
 }  // namespace zuvo

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "base/context.h"
 #include "library/core/arithmetic.h"
@@ -19,8 +20,14 @@ double NextPoint(double x, double end, double step) {
   return end;
 }
 
-Value Sample(const std::u16string& formula, const std::u16string& name, const Value& x, EvalContext& context) {
-  return context.Reader().EvaluateBound(formula, {{name, &x}}, context);
+// The formula read once for the samples of one call, over one variable.
+std::unique_ptr<PreparedFormula> Prepared(const std::u16string& formula, const std::u16string& name,
+                                          EvalContext& context) {
+  return context.Reader().Prepare(formula, {name});
+}
+
+Value Sample(PreparedFormula& formula, const Value& x, EvalContext& context) {
+  return formula.Evaluate({&x, 1}, context);
 }
 
 Value Scaled(const Value& v, double factor) {
@@ -45,9 +52,10 @@ Value WalkGrid(const std::u16string& formula, const std::vector<Range>& ranges, 
   for (const Range& r : ranges) axes.push_back({&r, r.left, 0.0});
   CompensatedValueSum result(Value::Zero());
   std::vector<Value> points(axes.size());
-  std::vector<Binding> bindings;
-  bindings.reserve(axes.size());
-  for (std::size_t k = 0; k < axes.size(); ++k) bindings.push_back({axes[k].range->name, &points[k]});
+  std::vector<std::u16string> names;
+  names.reserve(axes.size());
+  for (const Axis& a : axes) names.push_back(a.range->name);
+  const std::unique_ptr<PreparedFormula> prepared = context.Reader().Prepare(formula, std::move(names));
   for (;;) {
     if (context.SpendWorkStep()) break;
     double weight = 1.0;
@@ -59,7 +67,7 @@ Value WalkGrid(const std::u16string& formula, const std::vector<Range>& ranges, 
         weight *= (a.width_before + width_after) / 2;
       }
     }
-    const Value f = context.Reader().EvaluateBound(formula, bindings, context);
+    const Value f = prepared->Evaluate(points, context);
     result.Add(trapezoid ? Scaled(f, weight) : f, context);
 
     std::size_t k = 0;
@@ -91,9 +99,10 @@ Value Sum(const std::u16string& formula, const std::u16string& name, std::int64_
           EvalContext& context) {
   const std::int64_t direction = a <= b ? 1 : -1;
   CompensatedValueSum result;
+  const std::unique_ptr<PreparedFormula> prepared = Prepared(formula, name, context);
   for (std::int64_t k = a;; k += direction) {
     if (context.SpendWorkStep()) break;
-    result.Add(Sample(formula, name, Value::Number(static_cast<double>(k)), context), context);
+    result.Add(Sample(*prepared, Value::Number(static_cast<double>(k)), context), context);
     if (k == b) break;
   }
   return result.Total();
@@ -102,6 +111,7 @@ Value Sum(const std::u16string& formula, const std::u16string& name, std::int64_
 Value Integral(const std::u16string& formula, const std::u16string& name, double a, double b, double h,
                EvalContext& context) {
   CompensatedValueSum sum;
+  const std::unique_ptr<PreparedFormula> prepared = Prepared(formula, name, context);
   double x = a;
   double width_before = 0.0;
   for (;;) {
@@ -109,7 +119,7 @@ Value Integral(const std::u16string& formula, const std::u16string& name, double
     const bool last = x == b;
     const double next = last ? x : NextPoint(x, b, h);
     const double width_after = std::fabs(next - x);
-    const Value f = Sample(formula, name, Value::Number(x), context);
+    const Value f = Sample(*prepared, Value::Number(x), context);
     sum.Add(Scaled(f, (width_before + width_after) / 2), context);
     if (last || next == x) break;
     width_before = width_after;
@@ -122,20 +132,22 @@ Value Integral(const std::u16string& formula, const std::u16string& name, double
 Value Derivative(const std::u16string& formula, const std::u16string& name, const Value& x, double h,
                  EvalContext& context) {
   const double at = x.First();
-  const Value below = Sample(formula, name, Value::Number(at - h), context);
-  const Value above = Sample(formula, name, Value::Number(at + h), context);
-  return Divide(AddOrSubtract(above, below, AddOp::kMin, context), Value::Number(2 * h), context);
+  const std::unique_ptr<PreparedFormula> prepared = Prepared(formula, name, context);
+  const Value below = Sample(*prepared, Value::Number(at - h), context);
+  const Value above = Sample(*prepared, Value::Number(at + h), context);
+  return Divide(AddOrSubtract(above, below, AddOp::kSubtract, context), Value::Number(2 * h), context);
 }
 
 Value FunctionValue(const std::u16string& formula, const std::u16string& name, const Value& value, EvalContext& context) {
-  return Sample(formula, name, value, context);
+  return Sample(*Prepared(formula, name, context), value, context);
 }
 
 Value FunctionDifference(const std::u16string& formula, const std::u16string& name, const Value& first,
                          const Value& second, EvalContext& context) {
-  const Value at_first = Sample(formula, name, first, context);
-  const Value at_second = Sample(formula, name, second, context);
-  return AddOrSubtract(at_first, at_second, AddOp::kMin, context);
+  const std::unique_ptr<PreparedFormula> prepared = Prepared(formula, name, context);
+  const Value at_first = Sample(*prepared, first, context);
+  const Value at_second = Sample(*prepared, second, context);
+  return AddOrSubtract(at_first, at_second, AddOp::kSubtract, context);
 }
 
 Value MultiSum(const std::u16string& formula, const std::vector<Range>& ranges, EvalContext& context) {
@@ -150,20 +162,27 @@ Value MultiIntegral(const std::u16string& formula, const std::vector<Range>& ran
 }
 
 Value MultiFunctionValue(const std::u16string& formula, const std::vector<Point>& points, EvalContext& context) {
-  std::vector<Binding> bindings;
-  for (const Point& p : points) bindings.push_back({p.name, &p.value});
-  return context.Reader().EvaluateBound(formula, bindings, context);
+  std::vector<std::u16string> names;
+  std::vector<Value> values;
+  for (const Point& p : points) {
+    names.push_back(p.name);
+    values.push_back(p.value);
+  }
+  return context.Reader().Prepare(formula, std::move(names))->Evaluate(values, context);
 }
 
 Value MultiFunctionDifference(const std::u16string& formula, const std::vector<PointPair>& pairs, EvalContext& context) {
-  std::vector<Binding> first, second;
+  std::vector<std::u16string> names;
+  std::vector<Value> first, second;
   for (const PointPair& p : pairs) {
-    first.push_back({p.name, &p.first});
-    second.push_back({p.name, &p.second});
+    names.push_back(p.name);
+    first.push_back(p.first);
+    second.push_back(p.second);
   }
-  const Value at_first = context.Reader().EvaluateBound(formula, first, context);
-  const Value at_second = context.Reader().EvaluateBound(formula, second, context);
-  return AddOrSubtract(at_first, at_second, AddOp::kMin, context);
+  const std::unique_ptr<PreparedFormula> prepared = context.Reader().Prepare(formula, std::move(names));
+  const Value at_first = prepared->Evaluate(first, context);
+  const Value at_second = prepared->Evaluate(second, context);
+  return AddOrSubtract(at_first, at_second, AddOp::kSubtract, context);
 }
 
 }  // namespace zuvo

@@ -1,6 +1,7 @@
 // The formula functions: sums, integrals, derivatives and function values of
-// a formula text over named variables. Every sample binds its values into the
-// formula text and evaluates the result afresh.
+// a formula text over named variables. Every sample gives what binding its
+// values into the formula text and evaluating the result afresh gives; the
+// formula is read once per call.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 
 namespace zuvo {
 
-enum class AddOp { kAdd, kMin };
+enum class AddOp { kAdd, kSubtract };
 
 // Element-wise sum or difference of values of one shape; an empty operand
 // counts as absent.

@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include "text/text_routines.h"
+
 #include "base/value_text.h"
 #include "cli/help_topics.h"
 
@@ -14,15 +16,6 @@ std::u16string_view Trim(std::u16string_view t) {
   return t.substr(a, t.find_last_not_of(kSpaces) - a + 1);
 }
 
-bool SameAscii(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char16_t c = a[i];
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    if (c != b[i]) return false;
-  }
-  return true;
-}
 
 // A whole number within the bounds, digits only.
 bool ReadWhole(std::u16string_view t, int lo, int hi, int& out) {
@@ -42,8 +35,8 @@ std::u16string OnOff(bool on) { return on ? u"on" : u"off"; }
 // :auto and :inherit: "on" or "off".
 void Switch(std::u16string_view value, std::u16string_view command, std::u16string_view what, bool& option,
             CommandOutcome& out) {
-  if (SameAscii(value, u"on") || SameAscii(value, u"off")) {
-    option = SameAscii(value, u"on");
+  if (EqualIgnoringAsciiCase(value, u"on") || EqualIgnoringAsciiCase(value, u"off")) {
+    option = EqualIgnoringAsciiCase(value, u"on");
     out.options_changed = true;
     out.output = std::u16string(what) + u"：" + OnOff(option);
   } else {
@@ -54,7 +47,7 @@ void Switch(std::u16string_view value, std::u16string_view command, std::u16stri
 void OptionCommand(std::u16string_view name, std::u16string_view value, CalculateOptions& options,
                    CommandOutcome& out) {
   int n = 0;
-  if (SameAscii(name, u"radix")) {
+  if (EqualIgnoringAsciiCase(name, u"radix")) {
     if (ReadWhole(value, 2, 16, n) && (n == 2 || n == 8 || n == 10 || n == 16)) {
       options.radix = n;
       out.options_changed = true;
@@ -62,7 +55,7 @@ void OptionCommand(std::u16string_view name, std::u16string_view value, Calculat
     } else {
       out.problem = u"进制只能是 2、8、10 或 16（现在是 " + DecimalText(options.radix) + u"）";
     }
-  } else if (SameAscii(name, u"decimals")) {
+  } else if (EqualIgnoringAsciiCase(name, u"decimals")) {
     if (ReadWhole(value, 0, 20, n)) {
       options.decimals = n;
       out.options_changed = true;
@@ -71,12 +64,12 @@ void OptionCommand(std::u16string_view name, std::u16string_view value, Calculat
     } else {
       out.problem = u"小数位数只能是 0 到 20 的整数（现在是 " + DecimalText(options.decimals) + u"）";
     }
-  } else if (SameAscii(name, u"auto")) {
+  } else if (EqualIgnoringAsciiCase(name, u"auto")) {
     Switch(value, u"auto", u"自动小数位数", options.automatic, out);
-  } else if (SameAscii(name, u"inherit")) {
+  } else if (EqualIgnoringAsciiCase(name, u"inherit")) {
     Switch(value, u"inherit", u"继承结果", options.inherit, out);
     if (out.options_changed && options.inherit) out.output += u"（结果0 是算式1 的结果）";
-  } else if (SameAscii(name, u"steps")) {
+  } else if (EqualIgnoringAsciiCase(name, u"steps")) {
     Switch(value, u"steps", u"显示计算过程", options.steps, out);
   } else {
     out.problem = u"没有 :" + std::u16string(name) + u" 这个命令；help 列出可以输入的内容";
@@ -87,7 +80,7 @@ void OptionCommand(std::u16string_view name, std::u16string_view value, Calculat
 
 bool IsLeaveCommand(std::u16string_view line) {
   const std::u16string_view text = Trim(line);
-  return SameAscii(text, u"exit") || SameAscii(text, u"quit");
+  return EqualIgnoringAsciiCase(text, u"exit") || EqualIgnoringAsciiCase(text, u"quit");
 }
 
 CommandOutcome RunSessionCommand(std::u16string_view line, CalculateOptions& options) {
@@ -107,7 +100,7 @@ CommandOutcome RunSessionCommand(std::u16string_view line, CalculateOptions& opt
     out.handled = out.leave = true;
     return out;
   }
-  if (SameAscii(word, u"help")) {
+  if (EqualIgnoringAsciiCase(word, u"help")) {
     out.handled = true;
     if (rest.empty()) {
       out.output = HelpOverview(options);

@@ -5,6 +5,7 @@
 #include "base/value_text.h"
 #include "engine/function_table.h"
 #include "engine/help_catalogue.h"
+#include "text/text_routines.h"
 
 namespace zuvo {
 namespace {
@@ -14,22 +15,6 @@ std::u16string_view Trim(std::u16string_view t) {
   const auto a = t.find_first_not_of(kSpaces);
   if (a == std::u16string_view::npos) return {};
   return t.substr(a, t.find_last_not_of(kSpaces) - a + 1);
-}
-
-std::u16string LowerAscii(std::u16string_view t) {
-  std::u16string out(t);
-  for (char16_t& c : out)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  return out;
-}
-
-bool HasAlias(std::u16string_view aliases, std::u16string_view alias) {
-  while (!aliases.empty()) {
-    const auto comma = aliases.find(u',');
-    if (aliases.substr(0, comma) == alias) return true;
-    aliases = comma == std::u16string_view::npos ? std::u16string_view() : aliases.substr(comma + 1);
-  }
-  return false;
 }
 
 // The entry whose title lists several signs, one of which is the name:
@@ -58,7 +43,7 @@ const HelpEntry* FindEntry(std::u16string_view name) {
   if (const BuiltinFunction* f = FindFunction(base)) return FindHelpEntry(f->names.help);
   const std::u16string lower = LowerAscii(base);
   for (const BuiltinFunction& f : Registry())
-    if (f.names.pinyin == lower || HasAlias(f.names.aliases, lower)) return FindHelpEntry(f.names.help);
+    if (f.names.pinyin == lower || HasAlias(f, lower)) return FindHelpEntry(f.names.help);
   return EntryOfSign(name);
 }
 

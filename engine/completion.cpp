@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/function_table.h"
+#include "text/text_routines.h"
 
 namespace zuvo {
 namespace {
@@ -104,7 +105,6 @@ bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool IsIdeograph(char16_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF); }
 bool IsWordChar(char16_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || IsIdeograph(c); }
 
-char16_t Lower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
 // True when every character after the first is a digit of the radix.
 bool DigitsOf(std::u16string_view rest, std::u16string_view digits) {
@@ -186,8 +186,7 @@ std::vector<Completion> CompleteWord(std::u16string_view word) {
   for (char16_t c : word)
     if (!IsWordChar(c)) return out;
   const bool ascii = std::all_of(word.begin(), word.end(), [](char16_t c) { return c < 0x80; });
-  std::u16string lower(word);
-  for (char16_t& c : lower) c = Lower(c);
+  const std::u16string lower = LowerAscii(word);
 
   std::vector<Ranked> ranked;
   const std::span<const BuiltinFunction> registry = Registry();
@@ -198,11 +197,7 @@ std::vector<Completion> CompleteWord(std::u16string_view word) {
     if (ascii) {
       Consider(f.names.pinyin, kPinyinKey, lower, best);
       Consider(initials[i], kInitialsKey, lower, best);
-      for (std::u16string_view rest = f.names.aliases; !rest.empty();) {
-        const auto comma = rest.find(u',');
-        Consider(rest.substr(0, comma), kAliasKey, lower, best);
-        rest = comma == std::u16string_view::npos ? std::u16string_view() : rest.substr(comma + 1);
-      }
+      for (std::u16string_view alias : Aliases(f)) Consider(alias, kAliasKey, lower, best);
     } else {
       Consider(f.name, kAliasKey, word, best);
     }

@@ -4,6 +4,7 @@
 #include <bitset>
 
 #include "base/function_names.h"
+#include "text/text_routines.h"
 
 #include "engine/formula_calls.h"
 #include "library/calls.h"
@@ -392,6 +393,22 @@ const BuiltinFunction* MatchFunction(std::u16string_view text, std::size_t open,
     if (n <= open && text.substr(open - n, n) == f.name) return &f;
   }
   return nullptr;
+}
+
+std::vector<std::u16string_view> Aliases(const BuiltinFunction& f) {
+  std::vector<std::u16string_view> out;
+  for (std::u16string_view rest = f.names.aliases; !rest.empty();) {
+    const auto comma = rest.find(u',');
+    out.push_back(rest.substr(0, comma));
+    rest = comma == std::u16string_view::npos ? std::u16string_view() : rest.substr(comma + 1);
+  }
+  return out;
+}
+
+bool HasAlias(const BuiltinFunction& f, std::u16string_view name) {
+  for (std::u16string_view alias : Aliases(f))
+    if (EqualIgnoringAsciiCase(alias, name)) return true;
+  return false;
 }
 
 const BuiltinFunction* FindFunction(std::u16string_view name) {

@@ -87,6 +87,11 @@ std::span<const BuiltinFunction> Registry();
 // The function whose name ends right before position `open` (0-based) of the
 // text, longer names first; nullptr when none.
 const BuiltinFunction* MatchFunction(std::u16string_view text, std::size_t open, FunctionKind kind);
+// The ASCII aliases of a function, in the order its row lists them.
+std::vector<std::u16string_view> Aliases(const BuiltinFunction& f);
+// Whether the name is one of its aliases, whatever the case of its letters.
+bool HasAlias(const BuiltinFunction& f, std::u16string_view name);
+
 // The function of that exact name, or nullptr.
 const BuiltinFunction* FindFunction(std::u16string_view name);
 

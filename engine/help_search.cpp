@@ -5,6 +5,7 @@
 
 #include "engine/function_table.h"
 #include "engine/help_catalogue.h"
+#include "text/text_routines.h"
 
 namespace zuvo {
 namespace {
@@ -23,25 +24,8 @@ constexpr TaskWord kTaskWords[] = {
     {u"开方", u"平方根"},
 };
 
-std::u16string Folded(std::u16string_view text) {
-  std::u16string out(text);
-  for (char16_t& c : out)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  return out;
-}
-
 bool Contains(std::u16string_view text, std::u16string_view folded_query) {
-  return Folded(text).find(folded_query) != std::u16string::npos;
-}
-
-// Calls f on each comma-separated item of a list.
-template <class F>
-void EachItem(std::u16string_view list, F f) {
-  while (!list.empty()) {
-    const std::size_t comma = list.find(u',');
-    f(list.substr(0, comma));
-    list = comma == std::u16string_view::npos ? std::u16string_view() : list.substr(comma + 1);
-  }
+  return LowerAscii(text).find(folded_query) != std::u16string::npos;
 }
 
 // The entry a task word's target names: a function's help entry, or an
@@ -60,7 +44,7 @@ std::vector<std::size_t> SearchHelp(std::u16string_view query) {
   auto offer = [&](int entry, int r) {
     if (entry >= 0) rank[static_cast<std::size_t>(entry)] = std::min(rank[static_cast<std::size_t>(entry)], r);
   };
-  const std::u16string q = Folded(query);
+  const std::u16string q = LowerAscii(query);
   if (q.empty()) return {};
   const bool long_query = q.size() >= 2;
 
@@ -71,15 +55,15 @@ std::vector<std::size_t> SearchHelp(std::u16string_view query) {
     const int entry = HelpEntryIndex(f.names.help);
     if (q == f.name || q == f.names.pinyin) offer(entry, 0);
     if (Contains(f.name, q)) offer(entry, 2);
-    EachItem(f.names.aliases, [&](std::u16string_view alias) {
+    for (std::u16string_view alias : Aliases(f)) {
       if (q == alias) offer(entry, 0);
       else if (long_query && alias.find(q) != std::u16string_view::npos) offer(entry, 2);
-    });
+    }
     if (long_query && f.names.pinyin.starts_with(q)) offer(entry, 2);
   }
 
   for (std::size_t i = 0; i < catalogue.size(); ++i) {
-    if (Folded(catalogue[i].title) == q) offer(static_cast<int>(i), 0);
+    if (LowerAscii(catalogue[i].title) == q) offer(static_cast<int>(i), 0);
     else if (Contains(catalogue[i].title, q)) offer(static_cast<int>(i), 1);
     else if (long_query && Contains(catalogue[i].text, q)) offer(static_cast<int>(i), 3);
   }

@@ -3,6 +3,7 @@
 #include "base/char_sets.h"
 #include "engine/formula_scopes.h"
 #include "engine/function_table.h"
+#include "text/text_routines.h"
 #include "text/input_forms.h"
 
 namespace zuvo {
@@ -40,26 +41,6 @@ std::size_t CharCount(std::u16string_view t) {
   return n;
 }
 
-char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
-
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
-
-bool HasAlias(const BuiltinFunction& f, std::u16string_view name) {
-  std::u16string_view rest = f.names.aliases;
-  while (!rest.empty()) {
-    const auto comma = rest.find(u',');
-    if (EqualIgnoringCase(rest.substr(0, comma), name)) return true;
-    if (comma == std::u16string_view::npos) break;
-    rest.remove_prefix(comma + 1);
-  }
-  return false;
-}
-
 bool OneCharacterApart(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   std::size_t differences = 0;
@@ -87,7 +68,7 @@ std::u16string SuggestFunctionName(std::u16string_view name) {
   for (const BuiltinFunction& f : registry)
     if (HasAlias(f, name)) return std::u16string(f.name);
   for (const BuiltinFunction& f : registry)
-    if (EqualIgnoringCase(f.names.pinyin, name)) return std::u16string(f.name);
+    if (EqualIgnoringAsciiCase(f.names.pinyin, name)) return std::u16string(f.name);
   for (const BuiltinFunction& f : registry)
     if (OneCharacterApart(f.name, name) && CharCount(name) == f.name.size()) return std::u16string(f.name);
   return {};

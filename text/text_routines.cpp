@@ -71,4 +71,19 @@ int TextCompare8(std::string_view a, std::string_view b) {
 std::size_t TextFind8(std::string_view t, std::string_view p, std::size_t from) { return Find(t, p, from); }
 std::size_t TextCount8(std::string_view t, std::string_view p) { return Count(t, p); }
 
+char16_t LowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+
+std::u16string LowerAscii(std::u16string_view text) {
+  std::u16string out(text);
+  for (char16_t& c : out) c = LowerAscii(c);
+  return out;
+}
+
+bool EqualIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
+}
+
 }  // namespace zuvo

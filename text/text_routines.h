@@ -34,6 +34,12 @@ std::optional<std::string> TextSlice8(std::string_view text, std::size_t first, 
 std::optional<std::string> TextMid8(std::string_view text, std::size_t first, std::size_t count);
 // Compares over the common length only: a prefix counts as equal.
 int TextCompare8(std::string_view a, std::string_view b);
+
+// ASCII letters in lower case; every other character stays as it is.
+char16_t LowerAscii(char16_t c);
+std::u16string LowerAscii(std::u16string_view text);
+// Equal but for the case of ASCII letters.
+bool EqualIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
 std::size_t TextFind8(std::string_view text, std::string_view pattern, std::size_t from = 1);
 std::size_t TextCount8(std::string_view text, std::string_view pattern);
 

@@ -8,8 +8,8 @@ void EvalContext::AddError(std::u16string_view message) {
 
 void StepTrace::Record(std::u16string_view text) {
   if (!steps_.empty() && steps_.back() == text) return;
-  if (steps_.size() >= kMaxSteps) {
-    ++omitted_;
+  if (Full()) {
+    Omit();
     return;
   }
   if (text.size() <= 2 * kKeptEnd) {

@@ -79,6 +79,9 @@ class StepTrace {
   }
   const std::vector<std::u16string>& Steps() const { return steps_; }
   std::size_t Omitted() const { return omitted_; }
+  // Once full, a step is only counted.
+  bool Full() const { return steps_.size() >= kMaxSteps; }
+  void Omit() { ++omitted_; }
 
  private:
   std::vector<std::u16string> steps_;
@@ -148,9 +151,15 @@ class EvalContext {
   void RecordStep(std::u16string_view text) {
     if (RecordsSteps()) trace_->Record(text);
   }
-  // True when RecordStep would record: a caller whose text must first be put
-  // together asks before doing so.
-  bool RecordsSteps() const { return trace_ != nullptr && depth_ <= 1; }
+  // True when RecordStep would keep the text: a caller whose text must first
+  // be put together asks before doing so. A step past a full trace is counted
+  // here instead, so the text is never put together for it.
+  bool RecordsSteps() {
+    if (trace_ == nullptr || depth_ > 1) return false;
+    if (!trace_->Full()) return true;
+    trace_->Omit();
+    return false;
+  }
 
   // ---- The engine's reading services ---------------------------------------
   void SetReader(const ExpressionReader* reader) { reader_ = reader; }

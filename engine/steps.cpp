@@ -82,11 +82,11 @@ std::vector<std::u16string> StepLines(const StepTrace& trace, int radix, bool au
   std::vector<std::u16string> lines;
   std::u16string previous;
   for (const std::u16string& step : trace.Steps()) {
-    std::u16string shown = CutInTheMiddle(ShowNumbers(step, radix, automatic, decimals));
+    std::u16string shown = ShowNumbers(step, radix, automatic, decimals);
     // Two carried texts can look the same once their numbers are rounded.
     if (!lines.empty() && shown == previous) continue;
-    previous = shown;
-    lines.push_back(std::u16string(kStepPrefix) + shown);
+    lines.push_back(std::u16string(kStepPrefix) + CutInTheMiddle(shown));
+    previous = std::move(shown);
   }
   if (trace.Omitted() > 0)
     lines.push_back(std::u16string(kStepPrefix) + u"…（省略" + DecimalText(static_cast<long long>(trace.Omitted())) +

@@ -56,6 +56,19 @@ TEST(Steps, LongTextsAndManyStepsAreCut) {
   EXPECT_EQ(S(lines.back()), "  = …（省略51步）");
 }
 
+// Past 200 steps the evaluation only counts them: 205 groups and the value
+// are 206 steps.
+TEST(Steps, ManyGroupsAreCountedPastTheLimit) {
+  std::u16string line = u"(1)";
+  for (int i = 1; i < 205; ++i) line += u"+(1)";
+  CalculateOptions options;
+  options.steps = true;
+  const std::vector<std::u16string> listing = CalculateAll(line, options);
+  ASSERT_EQ(listing.size(), 1 + StepTrace::kMaxSteps + 1);
+  EXPECT_EQ(S(listing.front()), "算式1正确，计算结果为：205");
+  EXPECT_EQ(S(listing.back()), "  = …（省略6步）");
+}
+
 // A repeated text is one step; a trace records only the line's own texts.
 TEST(Steps, RepeatsAndNestedEvaluationsAreNoSteps) {
   StepTrace trace;

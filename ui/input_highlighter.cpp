@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/char_sets.h"
 #include "engine/unknown_names.h"
 
 #include <QColor>
@@ -11,7 +12,9 @@
 
 namespace {
 
-const QString kOperatorSigns = QStringLiteral("+-·*/%^!°²³√‰×÷");
+// The engine's own operator signs, so the colours follow the language.
+const QString kOperatorSigns =
+    QString::fromUtf16(zuvo::kOperatorSigns.data(), static_cast<qsizetype>(zuvo::kOperatorSigns.size()));
 const QString kOpeners = QStringLiteral("(（【<[{");
 const QString kClosers = QStringLiteral(")）】>]}");
 const QString kNumberChars = QStringLiteral("0123456789ABCDEFabcdefOHohBb.πετ");
